@@ -1,0 +1,63 @@
+#pragma once
+// The game's sound: one SDL output device fed by our mixer, and microphone capture into clips.
+// Without a sound device the game runs silently: players accept every call and nothing sounds.
+// Main thread only, apart from the mixing that SDL's audio thread does.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wp {
+
+class AudioClip;
+class AudioMixer;
+class AudioPlayer;
+
+class AudioDevice {
+public:
+    // Frames per second of the mixer and of clips loaded for it.
+    static constexpr int kOutputRate = 44100;
+
+    // Starts SDL's audio and opens the default output; logs once when it runs silently instead.
+    AudioDevice();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // True when no output device could be opened.
+    bool IsSilent() const { return output_ == 0; }
+    // A new player of this device's mixer.
+    std::unique_ptr<AudioPlayer> CreatePlayer();
+    // The sound of a WAV file at the mixer's rate; empty, with a log line, when it cannot be read.
+    std::shared_ptr<AudioClip> LoadClip(const std::string& file) const;
+
+    // Names of the microphones the system lists, in its order.
+    std::vector<std::string> CaptureDeviceNames() const;
+    // Starts capturing mono float sound from the microphone `deviceName` (empty = the default
+    // one; a name no longer listed falls back to the default) into a new clip of at most
+    // `seconds` at `rate`. A looping clip wraps to its start when the capture outlasts it; one
+    // that does not loop ends the capture when full. A missing or refused microphone gives an
+    // empty clip and a log line. A capture already running on that name is ended first.
+    std::shared_ptr<AudioClip> StartCapture(const std::string& deviceName, double seconds, int rate, bool loop);
+    // Ends the capture started on `deviceName`; its clip keeps everything captured.
+    void EndCapture(const std::string& deviceName);
+    // True while a capture started on `deviceName` runs.
+    bool IsCapturing(const std::string& deviceName) const;
+    // Moves the sound captured so far into the capture clips; call once per frame.
+    void Update();
+
+private:
+    struct Capture;
+
+    static void OnOutput(void* mixer, unsigned char* stream, int bytes);
+    void Drain(Capture& capture);
+    void Close(Capture& capture);
+
+    bool audioInitialised_ = false;
+    unsigned output_ = 0;  // SDL_AudioDeviceID; 0 = silent
+    std::shared_ptr<AudioMixer> mixer_;
+    std::vector<Capture> captures_;
+    std::vector<float> drainBuffer_;
+};
+
+}  // namespace wp
