@@ -1,0 +1,23 @@
+#include "platform/system/ClipboardShareSheet.h"
+
+#include "core/Log.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace wp {
+
+void ClipboardShareSheet::SetCopiedHandler(CopiedHandler onCopied) { _onCopied = std::move(onCopied); }
+
+void ClipboardShareSheet::Share(std::string_view link) {
+    const std::string text(link);
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Error(std::string("SHARE__ clipboard refused the link: ") + SDL_GetError());
+        return;
+    }
+    Log::Info("SHARE__ link copied = " + text);
+    if (_onCopied) _onCopied(text);
+}
+
+}  // namespace wp

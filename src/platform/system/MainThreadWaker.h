@@ -1,0 +1,32 @@
+#pragma once
+// Wakes a frame loop that sleeps in SDL_WaitEventTimeout when a worker thread posts a completion
+// to the main thread: each MainThread::Post pushes one SDL user event (at most one waits in the
+// queue at a time). Lives while SDL's event system is up; undoes the hook when destroyed.
+
+#include <atomic>
+#include <cstdint>
+
+union SDL_Event;
+
+namespace wp {
+
+class MainThreadWaker {
+public:
+    // Registers the user event and installs the wake hook; SDL must be initialised.
+    MainThreadWaker();
+    // Removes the wake hook.
+    ~MainThreadWaker();
+    MainThreadWaker(const MainThreadWaker&) = delete;
+    MainThreadWaker& operator=(const MainThreadWaker&) = delete;
+
+    // Whether `event` is this waker's event; if so it is consumed, so the next Post wakes again.
+    bool IsWakeEvent(const SDL_Event& event);
+
+private:
+    void Wake();
+
+    std::uint32_t _eventType;
+    std::atomic<bool> _pending{false};
+};
+
+}  // namespace wp
