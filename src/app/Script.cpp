@@ -1,0 +1,161 @@
+#include "app/Script.h"
+
+#include <SDL_keyboard.h>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace wp {
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Takes the next space-separated word off the front of `text`.
+std::string_view NextWord(std::string_view& text) {
+    text = Trim(text);
+    std::size_t end = 0;
+    while (end < text.size() && !IsSpace(text[end])) ++end;
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(end);
+    return word;
+}
+
+std::optional<double> ParseSeconds(std::string_view word) {
+    double value = 0.0;
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (word.empty() || ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0.0) return std::nullopt;
+    return value;
+}
+
+// Reads `count` coordinates (non-negative, finite) from `rest`.
+bool ParseCoordinates(std::string_view& rest, int count, float* out) {
+    for (int i = 0; i < count; ++i) {
+        const auto value = ParseSeconds(NextWord(rest));
+        if (!value) return false;
+        out[i] = static_cast<float>(*value);
+    }
+    return true;
+}
+
+struct Command {
+    std::string_view name;
+    ScriptStep::Kind kind;
+    int coordinates;
+};
+
+constexpr Command COMMANDS[] = {
+    {"tap", ScriptStep::Kind::Tap, 2},   {"down", ScriptStep::Kind::Down, 2}, {"move", ScriptStep::Kind::Move, 2},
+    {"up", ScriptStep::Kind::Up, 2},     {"drag", ScriptStep::Kind::Drag, 4}, {"type", ScriptStep::Kind::Type, 0},
+    {"key", ScriptStep::Kind::Key, 0},   {"screenshot", ScriptStep::Kind::Screenshot, 0},
+    {"quit", ScriptStep::Kind::Quit, 0},
+};
+
+// Reads one step; returns the message for a bad line, or an empty string.
+std::string ParseStep(std::string_view line, ScriptStep& step) {
+    std::string_view rest = line;
+    const auto at = ParseSeconds(NextWord(rest));
+    if (!at) return "a step starts with its time in seconds, such as '0.5 tap 100 200'";
+    step.at = *at;
+
+    const std::string_view name = NextWord(rest);
+    const Command* command = nullptr;
+    for (const Command& c : COMMANDS) {
+        if (c.name == name) command = &c;
+    }
+    if (!command) return "unknown step '" + std::string(name) + "' (tap, down, move, up, drag, type, key, screenshot, quit)";
+    step.kind = command->kind;
+
+    if (command->coordinates > 0) {
+        float values[4] = {};
+        if (!ParseCoordinates(rest, command->coordinates, values)) {
+            return std::string(name) + (command->coordinates == 2 ? " wants X Y" : " wants X1 Y1 X2 Y2 SECONDS") +
+                   " (pixels, not negative)";
+        }
+        step.x = values[0];
+        step.y = values[1];
+        step.toX = values[2];
+        step.toY = values[3];
+    }
+    switch (step.kind) {
+        case ScriptStep::Kind::Drag: {
+            const auto duration = ParseSeconds(NextWord(rest));
+            if (!duration) return "drag wants X1 Y1 X2 Y2 SECONDS";
+            step.duration = *duration;
+            break;
+        }
+        case ScriptStep::Kind::Type:
+            // The text is the rest of the line after the single space that ends the word "type".
+            step.text = std::string(rest.empty() ? rest : rest.substr(1));
+            if (step.text.empty()) return "type wants the text to type";
+            rest = {};
+            break;
+        case ScriptStep::Kind::Key: {
+            const std::string keyName(Trim(rest));
+            step.key = SDL_GetKeyFromName(keyName.c_str());
+            if (keyName.empty() || step.key == SDLK_UNKNOWN) {
+                return "unknown key '" + keyName + "' (SDL key names: Return, Backspace, Escape, Tab, Left, ...)";
+            }
+            rest = {};
+            break;
+        }
+        case ScriptStep::Kind::Screenshot:
+            step.text = std::string(NextWord(rest));
+            if (!step.text.empty() && !Script::IsScreenshotName(step.text)) {
+                return "screenshot wants a plain file name ending in .png, such as menu.png";
+            }
+            break;
+        default:
+            break;
+    }
+    if (!Trim(rest).empty()) return "unexpected '" + std::string(Trim(rest)) + "' at the end of the line";
+    return {};
+}
+
+}  // namespace
+
+bool Script::IsScreenshotName(std::string_view name) {
+    if (name.size() < 5 || name.size() > 100 || !name.ends_with(".png") || name.front() == '.') return false;
+    for (char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                           c == '-' || c == '_';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+Script::Result Script::Parse(std::string_view text) {
+    Result result;
+    int lineNumber = 0;
+    int screenshots = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++lineNumber;
+
+        const std::string_view trimmed = Trim(line);
+        if (trimmed.empty() || trimmed.front() == '#') continue;
+        ScriptStep step;
+        step.line = lineNumber;
+        std::string error = ParseStep(trimmed, step);
+        if (error.empty() && !result.steps.empty() && step.at < result.steps.back().at) {
+            error = "this step's time comes before the step above it";
+        }
+        if (!error.empty()) return {{}, "line " + std::to_string(lineNumber) + ": " + error};
+        if (step.kind == ScriptStep::Kind::Screenshot && step.text.empty()) {
+            step.text = "screenshot-" + std::to_string(++screenshots) + ".png";
+        }
+        result.steps.push_back(std::move(step));
+    }
+    return result;
+}
+
+}  // namespace wp
