@@ -1,0 +1,102 @@
+#pragma once
+// The one process-wide wrapper through which the game reports analytics events and reads the
+// remote configuration (the order of the other-games showcase). Main thread only.
+
+#include "model/AnalyticsLog.h"
+#include "services/DependencyStatus.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace wp {
+
+class GameServicesCore;
+class AnalyticsService;
+class RemoteConfigService;
+struct FetchTask;
+
+class FirebaseManager final : public AnalyticsLog {
+public:
+    // Event names.
+    static constexpr std::string_view GAME_SELECTED_SCORE = "game_selected_score";
+    static constexpr std::string_view GAME_STARTED = "game_started";
+    static constexpr std::string_view TEAMS_COUNT = "teams_count";
+    static constexpr std::string_view SELECTED_PACKS = "selected_packs";
+    static constexpr std::string_view ROUND_STARTED = "round_started";
+    static constexpr std::string_view ROUND_COMPLETED = "round_completed";
+    static constexpr std::string_view WORDS_GUESSED_COUNT = "words_guessed_count";
+    static constexpr std::string_view WORD_SHOWN = "word_shown";
+    static constexpr std::string_view WORD_GUESSED = "word_guessed";
+    static constexpr std::string_view LISTEN_RECORD_BTN_CLICKED = "listen_record_btn_clicked";
+    static constexpr std::string_view GAME_COMPLETED = "game_completed";
+    static constexpr std::string_view WINNER_SCORE = "winner_score";
+    static constexpr std::string_view AUDIO_RECORD_ENABLED = "audio_record_enabled";
+    static constexpr std::string_view OPEN_FB_BTN_CLICKED = "open_fb_btn_clicked";
+    static constexpr std::string_view OPEN_INSTA_BTN_CLICKED = "open_insta_btn_clicked";
+    static constexpr std::string_view OPEN_YOUTUBE_BTN_CLICKED = "open_youtube_btn_clicked";
+    static constexpr std::string_view OPEN_WEB_BTN_CLICKED = "open_web_btn_clicked";
+    static constexpr std::string_view SHARE_GAME_BTN_CLICKED = "share_btn_clicked";
+    static constexpr std::string_view SEND_EMAIL_BTN_CLICKED = "send_email_btn_clicked";
+    static constexpr std::string_view RATE_BTN_CLICKED = "rate_btn_clicked";
+    static constexpr std::string_view RATE_NEXT_TIME_BTN_CLICKED = "rate_next_time_btn_clicked";
+    // Parameter names.
+    static constexpr std::string_view WORD_PARAM_NAME = "word";
+    static constexpr std::string_view WORDS_COUNT_PARAM_NAME = "words_count";
+    static constexpr std::string_view TEAM_PARAM_NAME = "team";
+    static constexpr std::string_view SCORE_PARAM_NAME = "score";
+    static constexpr std::string_view AVERAGE_SCORE_PARAM_NAME = "average_score";
+    static constexpr std::string_view PACK_PARAM_NAME = "pack";
+    // The remote-configuration key of the showcase order.
+    static constexpr std::string_view PHYSICAL_PRODUCTS_ORDER = "PHYSICAL_PRODUCTS_ORDER";
+    // The showcase order until a remote one is activated: "q", then "a" to "p".
+    static constexpr std::string_view DEFAULT_PHYSICAL_GAMES_ORDER = "qabcdefghijklmnop";
+    // The letters of the other-games catalogue; an order holds nothing else.
+    static constexpr char FIRST_GAME_LETTER = 'a';
+    static constexpr char LAST_GAME_LETTER = 'q';
+
+    // The one manager, set by Start.
+    static inline FirebaseManager* Instance = nullptr;
+    // The showcase order, one letter per game; replaced once the remote value is activated.
+    static inline std::string sPhysicalGamesOrder{DEFAULT_PHYSICAL_GAMES_ORDER};
+
+    // True once the dependency check has reported the services available; events reach the
+    // collector only while it is true.
+    bool sCanUseFirebase = false;
+    // The dependency check's result; UnavailableOther until it completes.
+    DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
+
+    // A manager that talks through `core`, which must outlive it.
+    explicit FirebaseManager(GameServicesCore& core);
+    ~FirebaseManager() override;
+    FirebaseManager(const FirebaseManager&) = delete;
+    FirebaseManager& operator=(const FirebaseManager&) = delete;
+
+    // Start-up, once: sets Instance and starts the dependency check; the fetch follows when the
+    // services are available.
+    void Start();
+
+    // Writes the debug line and, when the services can be used, sends the event.
+    void LogEvent(std::string_view eventName) override;
+    // Writes the two debug lines and, when the services can be used, sends the event.
+    void LogEvent(std::string_view eventName, std::string_view paramName, std::string_view param) override;
+    // Writes the two debug lines and, when the services can be used, sends the event.
+    void LogEvent(std::string_view eventName, std::string_view paramName, std::int32_t param) override;
+
+    // Fetches the remote configuration afresh; FetchComplete follows on the main thread.
+    void FetchDataAsync();
+    // Activates a successful fetch and takes the showcase order from it; logs why otherwise.
+    void FetchComplete(const FetchTask& fetchTask);
+
+private:
+    void OnDependenciesChecked(DependencyStatus status);
+    void OnActivated();
+
+    std::unique_ptr<AnalyticsService> analytics_;
+    std::unique_ptr<RemoteConfigService> remoteConfig_;
+    GameServicesCore& core_;
+    bool started_ = false;
+    std::shared_ptr<char> lifetime_ = std::make_shared<char>();
+};
+
+}  // namespace wp
