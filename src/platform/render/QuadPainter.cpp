@@ -1,0 +1,168 @@
+#include "platform/render/QuadPainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace wp {
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+
+SDL_Color ToSdl(Color c) {
+    const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+SDL_Vertex Vertex(const ScreenQuad& quad, float u, float v, SDL_Color color, const TexturePart& part) {
+    return {quad.At(u, v), color, {part.u0 + (part.u1 - part.u0) * u, part.v0 + (part.v1 - part.v0) * v}};
+}
+
+// The point where the ray from the centre of the unit square at `degrees` (0 = up, growing
+// clockwise on the screen) leaves the square.
+SDL_FPoint SquareEdgeAt(float degrees) {
+    const float radians = degrees * PI / 180.0f;
+    const float dx = std::sin(radians);
+    const float dy = -std::cos(radians);
+    const float t = 0.5f / std::max(std::abs(dx), std::abs(dy));
+    return {0.5f + dx * t, 0.5f + dy * t};
+}
+
+}  // namespace
+
+QuadPainter::QuadPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+QuadPainter::~QuadPainter() {
+    for (auto& [radius, texture] : _circles) SDL_DestroyTexture(texture);
+}
+
+void QuadPainter::Fill(const ScreenQuad& quad, Color color) {
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    if (quad.IsUpright()) {
+        const SDL_FRect rect = quad.Bounds();
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(_renderer, &rect);
+        return;
+    }
+    Draw(quad, nullptr, color);
+}
+
+void QuadPainter::Draw(const ScreenQuad& quad, SDL_Texture* texture, Color color, TexturePart part) {
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    if (texture && quad.IsUpright()) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const SDL_Rect source{static_cast<int>(std::lround(part.u0 * w)), static_cast<int>(std::lround(part.v0 * h)),
+                              static_cast<int>(std::lround((part.u1 - part.u0) * w)),
+                              static_cast<int>(std::lround((part.v1 - part.v0) * h))};
+        const SDL_FRect target = quad.Bounds();
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyF(_renderer, texture, &source, &target);
+        return;
+    }
+    const SDL_Vertex vertices[] = {Vertex(quad, 0, 0, c, part), Vertex(quad, 1, 0, c, part), Vertex(quad, 1, 1, c, part),
+                                   Vertex(quad, 0, 1, c, part)};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, texture, vertices, 4, indices, 6);
+}
+
+void QuadPainter::FillRounded(const ScreenQuad& quad, float radius, Color color) {
+    const float width = quad.Width();
+    const float height = quad.Height();
+    const int r = static_cast<int>(std::floor(std::min({radius, width / 2.0f, height / 2.0f})));
+    if (r < 1) {
+        Fill(quad, color);
+        return;
+    }
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    SDL_Texture* circle = Circle(r);
+    if (!circle) {
+        Fill(quad, color);
+        return;
+    }
+    // Nine cells: the corners take the circle's quarters, the edges and the middle stretch its
+    // centre lines, so no cell overlaps another and a translucent colour stays even.
+    const float us[] = {0.0f, r / width, 1.0f - r / width, 1.0f};
+    const float vs[] = {0.0f, r / height, 1.0f - r / height, 1.0f};
+    const float ts[] = {0.0f, 0.5f, 0.5f, 1.0f};
+    SDL_Vertex vertices[16];
+    for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 4; ++i) vertices[j * 4 + i] = {quad.At(us[i], vs[j]), c, {ts[i], ts[j]}};
+    }
+    int indices[54];
+    int n = 0;
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            const int a = j * 4 + i;
+            for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) indices[n++] = k;
+        }
+    }
+    SDL_RenderGeometry(_renderer, circle, vertices, 16, indices, 54);
+}
+
+void QuadPainter::FillRadial(const ScreenQuad& quad, SDL_Texture* texture, Color color, float amount, bool clockwise) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount <= 0.0f) return;
+    if (amount >= 1.0f) {
+        if (texture) Draw(quad, texture, color);
+        else Fill(quad, color);
+        return;
+    }
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    // The cut's edges in degrees clockwise from the top; the square's corners between them are
+    // added so that the pie follows the rectangle exactly.
+    const float sweep = amount * 360.0f;
+    const float from = clockwise ? 0.0f : 360.0f - sweep;
+    const float to = clockwise ? sweep : 360.0f;
+    std::vector<float> angles{from};
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+        if (corner > from && corner < to) angles.push_back(corner);
+    }
+    angles.push_back(to);
+
+    const TexturePart whole;
+    std::vector<SDL_Vertex> vertices{Vertex(quad, 0.5f, 0.5f, c, whole)};
+    for (float angle : angles) {
+        const SDL_FPoint p = SquareEdgeAt(angle);
+        vertices.push_back(Vertex(quad, p.x, p.y, c, whole));
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+SDL_Texture* QuadPainter::Circle(int radius) {
+    if (auto it = _circles.find(radius); it != _circles.end()) return it->second;
+    const int size = radius * 2;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < size; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < size; ++x) {
+            // Coverage of the pixel by the disc, from the distance of its centre to the edge.
+            const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
+            const float coverage = std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
+            row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, static_cast<Uint8>(std::lround(coverage * 255.0f)));
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _circles.emplace(radius, texture);
+    return texture;
+}
+
+}  // namespace wp
