@@ -60,13 +60,20 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file, int rate)
     std::vector<float> samples;
     SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
                                                  static_cast<Uint8>(channels), rate);
+    // SDL's resampler holds back the last few hundred frames even when flushed, so a tail of
+    // silence pushes them out and the result is cut back to the length of the sound.
+    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const int64_t inFrames = frameBytes > 0 ? bytes / frameBytes : 0;
+    const auto outFrames = static_cast<size_t>(inFrames * rate / std::max(spec.freq, 1));
+    const std::vector<Uint8> tail(static_cast<size_t>(frameBytes) * 4096, spec.silence);
     bool ok = stream && SDL_AudioStreamPut(stream, data, static_cast<int>(bytes)) == 0 &&
+              SDL_AudioStreamPut(stream, tail.data(), static_cast<int>(tail.size())) == 0 &&
               SDL_AudioStreamFlush(stream) == 0;
     if (ok) {
         samples.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float));
         const int got = SDL_AudioStreamGet(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
         ok = got >= 0;
-        samples.resize(ok ? static_cast<size_t>(got) / sizeof(float) : 0);
+        samples.resize(ok ? std::min(static_cast<size_t>(got) / sizeof(float), outFrames * channels) : 0);
     }
     if (!ok) Log::Error("Audio: cannot convert the sound \"" + file + "\": " + SDL_GetError());
     if (stream) SDL_FreeAudioStream(stream);
