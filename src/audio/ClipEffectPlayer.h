@@ -20,9 +20,6 @@ public:
     void Stop() override;
     bool IsPlaying() const override;
 
-    // The underlying player, for its volume and loop settings.
-    AudioPlayer& Player() { return *player_; }
-
 private:
     std::unique_ptr<AudioPlayer> player_;
 };
