@@ -1,0 +1,16 @@
+#pragma once
+// UTF-8 helpers of the content check: validation and a case fold for comparing words.
+
+#include <string>
+#include <string_view>
+
+namespace wp::content {
+
+// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+
+// `text` trimmed of spaces and folded to lower case for Latin, Armenian and Cyrillic letters,
+// so that "Ձուկ" and "ձուկ" count as the same word. Expects valid UTF-8.
+std::string FoldWord(std::string_view text);
+
+}  // namespace wp::content
