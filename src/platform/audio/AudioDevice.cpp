@@ -97,7 +97,8 @@ std::shared_ptr<AudioClip> AudioDevice::StartCapture(const std::string& deviceNa
     // No callback: SDL queues what it captures on its own thread and Update takes it from there.
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(name, 1, &want, nullptr, 0);
     if (id == 0) {
-        Log::Error("Audio: cannot open the microphone \"" + deviceName + "\": " + SDL_GetError());
+        const std::string which = name ? "the microphone \"" + deviceName + "\"" : std::string("the default microphone");
+        Log::Error("Audio: cannot open " + which + ", nothing is recorded: " + SDL_GetError());
         return clip;
     }
     SDL_PauseAudioDevice(id, 0);
