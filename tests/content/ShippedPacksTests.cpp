@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "ContentCheck.h"
@@ -47,6 +48,36 @@ TEST(ShippedPacks, LabelTheCardCountInTheirLanguage) {
     for (const auto& [lang, label] : labels) {
         const nlohmann::json table = nlohmann::json::parse(std::ifstream(kResources / lang / "strings.json"));
         EXPECT_EQ(table.value("themes.cards_suffix", ""), label) << lang;
+    }
+}
+
+// docs/THEMES.md lists the card counts per language; it must follow the records.
+TEST(ShippedPacks, AreListedWithTheirCountsInTheThemesPage) {
+    std::vector<PackReport> packs;
+    ContentCheck::Run(kResources, &packs);
+    std::ifstream doc(std::filesystem::path(WP_SOURCE_DIR) / "docs" / "THEMES.md");
+    ASSERT_TRUE(doc) << "docs/THEMES.md is missing";
+    std::map<std::string, std::vector<std::string>> rows;  // type -> cells of its table row
+    for (std::string line; std::getline(doc, line);) {
+        if (line.rfind("| ", 0) != 0) continue;
+        std::vector<std::string> cells;
+        std::istringstream in(line.substr(1));
+        for (std::string cell; std::getline(in, cell, '|');) {
+            cells.push_back(cell.substr(cell.find_first_not_of(' '), cell.find_last_not_of(' ') - cell.find_first_not_of(' ') + 1));
+        }
+        if (cells.size() >= 5 && cells[1].size() > 2 && cells[1].front() == '`') {
+            rows[cells[1].substr(1, cells[1].size() - 2)] = cells;
+        }
+    }
+    const std::map<std::string, size_t> column{{"hy", 3}, {"en", 4}};
+    for (const PackReport& pack : packs) {
+        const std::string lang = pack.pack.filename().string();
+        ASSERT_TRUE(column.count(lang)) << lang;
+        for (const ThemeRecord& theme : pack.themes) {
+            ASSERT_TRUE(rows.count(theme.type)) << theme.type << " has no row";
+            EXPECT_EQ(rows[theme.type][column.at(lang)], std::to_string(theme.totalCardsCount) + " cards")
+                << lang << " " << theme.type;
+        }
     }
 }
 
