@@ -63,7 +63,8 @@ TEST(ShippedPacks, AreListedWithTheirCountsInTheThemesPage) {
         std::vector<std::string> cells;
         std::istringstream in(line.substr(1));
         for (std::string cell; std::getline(in, cell, '|');) {
-            cells.push_back(cell.substr(cell.find_first_not_of(' '), cell.find_last_not_of(' ') - cell.find_first_not_of(' ') + 1));
+            const size_t first = cell.find_first_not_of(' ');
+            cells.push_back(first == std::string::npos ? "" : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
         }
         if (cells.size() >= 5 && cells[1].size() > 2 && cells[1].front() == '`') {
             rows[cells[1].substr(1, cells[1].size() - 2)] = cells;
