@@ -65,6 +65,10 @@ WordIndex CheckTheme(const std::filesystem::path& pack, const ThemeRecord& r, Pr
         const auto lines = LineFile::Read(file, CardsCheck::kWordsPerCard, "a card", problems);
         if (!lines) continue;
         for (size_t i = 0; i < lines->size(); ++i) {
+            const std::string mixed = MixedScriptPiece((*lines)[i]);
+            if (!mixed.empty()) {
+                problems.Add(file, static_cast<int>(i + 1), "\"" + mixed + "\" mixes letters of two alphabets");
+            }
             const std::string key = FoldWord((*lines)[i]);
             if (key.empty()) continue;
             const Place here{file, static_cast<int>(i + 1)};

@@ -55,7 +55,38 @@ int32_t Lower(int32_t cp) {
     return cp;
 }
 
+// 1 Latin, 2 Armenian, 3 Cyrillic, 0 anything else.
+int ScriptOf(int32_t cp) {
+    if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7)) return 1;
+    if (cp >= 0x531 && cp <= 0x587) return 2;
+    if (cp >= 0x400 && cp <= 0x4FF) return 3;
+    return 0;
+}
+
 }  // namespace
+
+std::string MixedScriptPiece(std::string_view text) {
+    size_t i = 0;
+    size_t start = 0;
+    int script = 0;
+    bool mixed = false;
+    while (i <= text.size()) {
+        const size_t at = i;
+        const int32_t cp = i < text.size() ? Decode(text, i) : ' ';
+        if (i == at) ++i;  // past the end
+        if (cp < 0) return {};
+        if (cp == ' ' || cp == '-' || cp == 0x2013) {
+            if (mixed) return std::string(text.substr(start, at - start));
+            start = i;
+            script = 0;
+            continue;
+        }
+        const int s = ScriptOf(cp);
+        if (s != 0 && script != 0 && s != script) mixed = true;
+        if (s != 0) script = s;
+    }
+    return {};
+}
 
 bool IsValidUtf8(std::string_view text) {
     size_t i = 0;

@@ -13,4 +13,8 @@ bool IsValidUtf8(std::string_view text);
 // so that "Ձուկ" and "ձուկ" count as the same word. Expects valid UTF-8.
 std::string FoldWord(std::string_view text);
 
+// The first piece of `text` (split at spaces and hyphens) that mixes letters of two scripts
+// (Latin, Armenian, Cyrillic), such as an Armenian word typed with a Latin "o"; empty when none.
+std::string MixedScriptPiece(std::string_view text);
+
 }  // namespace wp::content
