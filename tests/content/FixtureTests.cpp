@@ -2,8 +2,11 @@
 // its fault with the file and line.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -64,35 +67,49 @@ TEST_P(BrokenFixture, ReportsExactlyItsFault) {
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenFixture, testing::ValuesIn(BrokenCases()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
-// Colour faults are edits of one field, so they are made here instead of in copies of themes.json.
-struct ColourCase {
+// Faults of the theme records are edits of a field or two, so they are made here instead of in
+// copies of themes.json. Theme 2 is LAW; theme 0 is BASE with 3 cards.
+struct RecordCase {
     const char* name;
-    const char* field;
-    std::vector<float> value;
-    const char* message;
+    std::function<void(nlohmann::json&)> edit;
+    std::vector<std::string> messages;
 };
 
-TEST(ContentFixtures, ReportsUnreadableColours) {
-    const ColourCase cases[] = {
-        {"grey_text", "text_color", {0.75f, 0.75f, 0.75f, 1.0f}, "LAW: text on the card has contrast 3.7:1, at least 4.5:1 is needed"},
-        {"fill_like_card", "selected_word_color", {0.44f, 0.25f, 0.72f, 1.0f},
-         "LAW: the guessed fill is too close to the card colour (1.0:1, at least 1.4:1 is needed)"},
-        {"light_fill", "selected_word_color", {0.9f, 0.85f, 0.95f, 1.0f},
-         "LAW: text on the guessed fill has contrast 1.4:1, at least 4.5:1 is needed"},
-        {"out_of_range", "card_bg_color", {0.4f, 1.5f, 0.2f, 1.0f}, "\"card_bg_color\" must be four numbers in 0..1"},
+TEST(ContentFixtures, ReportsFaultyThemeRecords) {
+    using Colour = std::vector<float>;
+    const RecordCase cases[] = {
+        {"grey_text", [](auto& t) { t[2]["text_color"] = Colour{0.75f, 0.75f, 0.75f, 1.0f}; },
+         {"LAW: text on the card has contrast 3.7:1, at least 4.5:1 is needed"}},
+        {"fill_like_card", [](auto& t) { t[2]["selected_word_color"] = Colour{0.44f, 0.25f, 0.72f, 1.0f}; },
+         {"LAW: the guessed fill is too close to the card colour (1.0:1, at least 1.4:1 is needed)"}},
+        {"light_fill", [](auto& t) { t[2]["selected_word_color"] = Colour{0.9f, 0.85f, 0.95f, 1.0f}; },
+         {"LAW: text on the guessed fill has contrast 1.4:1, at least 4.5:1 is needed"}},
+        {"out_of_range", [](auto& t) { t[2]["card_bg_color"] = Colour{0.4f, 1.5f, 0.2f, 1.0f}; },
+         {"\"card_bg_color\" must be four numbers in 0..1"}},
+        {"count_text", [](auto& t) { t[0]["description"]["cards_count"] = "30 քարտ"; },
+         {"BASE: the card count text \"30 քարտ\" does not begin with 3"}},
+        {"nothing_kept_on", [](auto& t) { t[0].erase("kept_on"); },
+         {"missing field \"kept_on\"",
+          "no theme is kept on; a fresh install would have no theme for its first match"}},
+        {"wrong_order", [](auto& t) { std::swap(t[4], t[5]); },
+         {"theme 5 is \"SPORT\"; the order is BASE, DIFFICULT, LAW, MED, FINANCE, SPORT",
+          "theme 6 is \"FINANCE\"; the order is BASE, DIFFICULT, LAW, MED, FINANCE, SPORT"}},
     };
-    for (const ColourCase& c : cases) {
+    for (const RecordCase& c : cases) {
         SCOPED_TRACE(c.name);
-        FixtureCopy copy(std::string("colour_") + c.name);
+        FixtureCopy copy(std::string("record_") + c.name);
         const std::filesystem::path file = copy.Pack() / "themes.json";
-        nlohmann::json themes = nlohmann::json::parse(std::ifstream(file));
-        themes["themes"][2][c.field] = c.value;
-        std::ofstream(file) << themes.dump(2);
+        nlohmann::json json = nlohmann::json::parse(std::ifstream(file));
+        c.edit(json["themes"]);
+        std::ofstream(file) << json.dump(2);
         const ProblemList problems = ContentCheck::Run(copy.Pack());
-        ASSERT_EQ(problems.All().size(), 1u) << Joined(Lines(problems, copy.Root()));
-        EXPECT_EQ(problems.All()[0].file.filename(), "themes.json");
-        EXPECT_GT(problems.All()[0].line, 1);
-        EXPECT_EQ(problems.All()[0].message, c.message);
+        std::vector<std::string> messages;
+        for (const Problem& p : problems.All()) {
+            EXPECT_EQ(p.file.filename(), "themes.json");
+            EXPECT_GT(p.line, 1) << p.message;
+            messages.push_back(p.message);
+        }
+        EXPECT_EQ(messages, c.messages);
     }
 }
 

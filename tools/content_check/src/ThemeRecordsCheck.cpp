@@ -18,22 +18,33 @@ constexpr double kMinTextContrast = 4.5;
 // A guessed word must stand out from the unguessed ones on the same card.
 constexpr double kMinFillContrast = 1.4;
 
+enum class Kind { Text, Integer, Flag, List, Object };
+
+bool IsKind(const json& v, Kind kind) {
+    switch (kind) {
+        case Kind::Text: return v.is_string();
+        case Kind::Integer: return v.is_number_integer();
+        case Kind::Flag: return v.is_boolean();
+        case Kind::List: return v.is_array();
+        case Kind::Object: return v.is_object();
+    }
+    return false;
+}
+
+// Reads the fields of one JSON object, reporting each missing or mistyped field at its line.
 struct RecordReader {
     const JsonFile& file;
     const json& object;
     int line;
     ProblemList& problems;
 
-    const json* Field(const char* key, json::value_t kind, const char* kindName) {
+    const json* Field(const char* key, Kind kind, const char* kindName) {
         const auto it = object.find(key);
         if (it == object.end()) {
             problems.Add(file.Path(), line, std::string("missing field \"") + key + "\"");
             return nullptr;
         }
-        const bool ok = kind == json::value_t::number_unsigned
-                            ? it->is_number_integer()
-                            : (kind == json::value_t::number_float ? it->is_number() : it->type() == kind);
-        if (!ok) {
+        if (!IsKind(*it, kind)) {
             problems.Add(file.Path(), file.LineOfKey(key, line),
                          std::string("\"") + key + "\" must be " + kindName);
             return nullptr;
@@ -42,7 +53,7 @@ struct RecordReader {
     }
 
     std::optional<std::string> Text(const char* key) {
-        const json* v = Field(key, json::value_t::string, "a text");
+        const json* v = Field(key, Kind::Text, "a text");
         if (!v) return std::nullopt;
         std::string s = v->get<std::string>();
         if (s.find_first_not_of(" \t\n") == std::string::npos) {
@@ -53,7 +64,7 @@ struct RecordReader {
     }
 
     std::optional<Rgba> Colour(const char* key) {
-        const json* v = Field(key, json::value_t::array, "[r, g, b, a]");
+        const json* v = Field(key, Kind::List, "[r, g, b, a]");
         if (!v) return std::nullopt;
         Rgba c{};
         bool ok = v->size() == 4;
@@ -107,7 +118,7 @@ void CheckContrast(const ThemeRecord& r, const JsonFile& file, ProblemList& prob
 }
 
 void CheckDescription(RecordReader& outer, const ThemeRecord& r, PictureCheck& pictures) {
-    const json* d = outer.Field("description", json::value_t::object, "an object");
+    const json* d = outer.Field("description", Kind::Object, "an object");
     if (!d) return;
     const int line = outer.file.LineOfKey("description", outer.line);
     RecordReader reader{outer.file, *d, line, outer.problems};
@@ -115,7 +126,7 @@ void CheckDescription(RecordReader& outer, const ThemeRecord& r, PictureCheck& p
     reader.Text("description");
     reader.Text("short_description");
     reader.Text("age");
-    reader.Field("is_short", json::value_t::boolean, "true or false");
+    reader.Field("is_short", Kind::Flag, "true or false");
     reader.Picture("icon", pictures);
     if (std::optional<std::string> count = reader.Text("cards_count")) {
         const std::string number = std::to_string(r.totalCardsCount);
@@ -178,7 +189,7 @@ std::vector<ThemeRecord> ThemeRecordsCheck::Run(const std::filesystem::path& pat
             problems.Add(path, line, "theme " + std::to_string(i + 1) + " is \"" + r.type +
                                          "\"; the order is BASE, DIFFICULT, LAW, MED, FINANCE, SPORT");
         }
-        const json* count = reader.Field("total_cards_count", json::value_t::number_unsigned, "a whole number");
+        const json* count = reader.Field("total_cards_count", Kind::Integer, "a whole number");
         if (count) r.totalCardsCount = count->get<int>();
         if (count && r.totalCardsCount < 1) {
             problems.Add(path, file->LineOfKey("total_cards_count", line), r.type + ": no cards");
@@ -195,7 +206,7 @@ std::vector<ThemeRecord> ThemeRecordsCheck::Run(const std::filesystem::path& pat
         reader.Picture("theme_icon", pictures);
         reader.Picture("type_icon", pictures);
         reader.Picture("closed_card", pictures);
-        if (const json* kept = reader.Field("kept_on", json::value_t::boolean, "true or false")) {
+        if (const json* kept = reader.Field("kept_on", Kind::Flag, "true or false")) {
             anyKeptOn = anyKeptOn || kept->get<bool>();
         }
         CheckDescription(reader, r, pictures);
