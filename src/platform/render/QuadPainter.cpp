@@ -16,8 +16,18 @@ SDL_Color ToSdl(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-SDL_Vertex Vertex(const ScreenQuad& quad, float u, float v, SDL_Color color, const TexturePart& part) {
-    return {quad.At(u, v), color, {part.u0 + (part.u1 - part.u0) * u, part.v0 + (part.v1 - part.v0) * v}};
+SDL_FPoint ToSdl(Vec2 p) { return {p.x, p.y}; }
+
+SDL_Vertex Vertex(const WindowQuad& quad, float u, float v, SDL_Color color, const TexturePart& part) {
+    return {ToSdl(quad.At(u, v)), color, {part.u0 + (part.u1 - part.u0) * u, part.v0 + (part.v1 - part.v0) * v}};
+}
+
+// Neither rotated nor mirrored, so plain rectangle copies can draw it.
+bool IsUpright(const WindowQuad& q) { return q.across.y == 0.0f && q.down.x == 0.0f && q.across.x >= 0.0f && q.down.y >= 0.0f; }
+
+SDL_FRect BoundsOf(const WindowQuad& q) {
+    const Rect r = q.Bounds();
+    return {r.x, r.y, r.width, r.height};
 }
 
 // The point where the ray from the centre of the unit square at `degrees` (0 = up, growing
@@ -38,11 +48,11 @@ QuadPainter::~QuadPainter() {
     for (auto& [radius, texture] : _circles) SDL_DestroyTexture(texture);
 }
 
-void QuadPainter::Fill(const ScreenQuad& quad, Color color) {
+void QuadPainter::Fill(const WindowQuad& quad, Color color) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
-    if (quad.IsUpright()) {
-        const SDL_FRect rect = quad.Bounds();
+    if (IsUpright(quad)) {
+        const SDL_FRect rect = BoundsOf(quad);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(_renderer, &rect);
@@ -51,16 +61,16 @@ void QuadPainter::Fill(const ScreenQuad& quad, Color color) {
     Draw(quad, nullptr, color);
 }
 
-void QuadPainter::Draw(const ScreenQuad& quad, SDL_Texture* texture, Color color, TexturePart part) {
+void QuadPainter::Draw(const WindowQuad& quad, SDL_Texture* texture, Color color, TexturePart part) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
-    if (texture && quad.IsUpright()) {
+    if (texture && IsUpright(quad)) {
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
         const SDL_Rect source{static_cast<int>(std::lround(part.u0 * w)), static_cast<int>(std::lround(part.v0 * h)),
                               static_cast<int>(std::lround((part.u1 - part.u0) * w)),
                               static_cast<int>(std::lround((part.v1 - part.v0) * h))};
-        const SDL_FRect target = quad.Bounds();
+        const SDL_FRect target = BoundsOf(quad);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyF(_renderer, texture, &source, &target);
@@ -72,9 +82,9 @@ void QuadPainter::Draw(const ScreenQuad& quad, SDL_Texture* texture, Color color
     SDL_RenderGeometry(_renderer, texture, vertices, 4, indices, 6);
 }
 
-void QuadPainter::FillRounded(const ScreenQuad& quad, float radius, Color color) {
-    const float width = quad.Width();
-    const float height = quad.Height();
+void QuadPainter::FillRounded(const WindowQuad& quad, float radius, Color color) {
+    const float width = quad.across.Length();
+    const float height = quad.down.Length();
     const int r = static_cast<int>(std::floor(std::min({radius, width / 2.0f, height / 2.0f})));
     if (r < 1) {
         Fill(quad, color);
@@ -94,7 +104,7 @@ void QuadPainter::FillRounded(const ScreenQuad& quad, float radius, Color color)
     const float ts[] = {0.0f, 0.5f, 0.5f, 1.0f};
     SDL_Vertex vertices[16];
     for (int j = 0; j < 4; ++j) {
-        for (int i = 0; i < 4; ++i) vertices[j * 4 + i] = {quad.At(us[i], vs[j]), c, {ts[i], ts[j]}};
+        for (int i = 0; i < 4; ++i) vertices[j * 4 + i] = {ToSdl(quad.At(us[i], vs[j])), c, {ts[i], ts[j]}};
     }
     int indices[54];
     int n = 0;
@@ -107,7 +117,8 @@ void QuadPainter::FillRounded(const ScreenQuad& quad, float radius, Color color)
     SDL_RenderGeometry(_renderer, circle, vertices, 16, indices, 54);
 }
 
-void QuadPainter::FillRadial(const ScreenQuad& quad, SDL_Texture* texture, Color color, float amount, bool clockwise) {
+void QuadPainter::FillRadial(const WindowQuad& quad, SDL_Texture* texture, Color color, float amount,
+                             float originDegrees, bool clockwise) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     if (amount >= 1.0f) {
@@ -120,11 +131,11 @@ void QuadPainter::FillRadial(const ScreenQuad& quad, SDL_Texture* texture, Color
     // The cut's edges in degrees clockwise from the top; the square's corners between them are
     // added so that the pie follows the rectangle exactly.
     const float sweep = amount * 360.0f;
-    const float from = clockwise ? 0.0f : 360.0f - sweep;
-    const float to = clockwise ? sweep : 360.0f;
+    const float from = clockwise ? originDegrees : originDegrees - sweep;
+    const float to = from + sweep;
     std::vector<float> angles{from};
-    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
-        if (corner > from && corner < to) angles.push_back(corner);
+    for (float corner = 45.0f - 720.0f; corner < to; corner += 90.0f) {
+        if (corner > from) angles.push_back(corner);
     }
     angles.push_back(to);
 

@@ -1,12 +1,12 @@
 #pragma once
-// Draws the shapes of the widgets onto screen quads with SDL_Renderer: filled and textured
+// Draws the shapes of the widgets onto window quads with SDL_Renderer: filled and textured
 // rectangles, rectangles with rounded corners (from an anti-aliased circle texture, so the
 // corners are smooth on every renderer) and radial fills (a pie cut of a rectangle or a
 // picture, for the timer ring). Upright rectangles use plain copies; anything rotated goes
 // through SDL_RenderGeometry.
 
 #include "core/Color.h"
-#include "platform/render/ScreenQuad.h"
+#include "platform/engine/Geometry.h"
 
 #include <map>
 
@@ -28,14 +28,16 @@ public:
     QuadPainter& operator=(const QuadPainter&) = delete;
 
     // Fills `quad` with `color`.
-    void Fill(const ScreenQuad& quad, Color color);
+    void Fill(const WindowQuad& quad, Color color);
     // Draws `part` of `texture` onto `quad`, tinted by `color`.
-    void Draw(const ScreenQuad& quad, SDL_Texture* texture, Color color, TexturePart part = {});
+    void Draw(const WindowQuad& quad, SDL_Texture* texture, Color color, TexturePart part = {});
     // Fills `quad` with `color`, its corners rounded to `radius` pixels.
-    void FillRounded(const ScreenQuad& quad, float radius, Color color);
-    // Fills the share `amount` (0..1) of `quad` (or of `texture` on it) as a pie cut starting at
-    // the top centre and turning clockwise, or counter-clockwise.
-    void FillRadial(const ScreenQuad& quad, SDL_Texture* texture, Color color, float amount, bool clockwise);
+    void FillRounded(const WindowQuad& quad, float radius, Color color);
+    // Fills the share `amount` (0..1) of `quad` (or of `texture` on it) as a pie cut from the
+    // centre, starting at `originDegrees` (clockwise from the top: 0 top, 90 right, ...) and
+    // turning clockwise or counter-clockwise.
+    void FillRadial(const WindowQuad& quad, SDL_Texture* texture, Color color, float amount, float originDegrees,
+                    bool clockwise);
 
 private:
     SDL_Texture* Circle(int radius);

@@ -1,0 +1,249 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/engine/Image.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/TextInput.h"
+#include "platform/engine/Utf8.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SdlTextMeasurer.h"
+#include "platform/render/TextLayout.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wp {
+namespace {
+
+Color WithOpacity(Color color, float opacity) { return color.WithAlpha(color.a * opacity); }
+
+// Node-local layout units to window pixels.
+Affine2 LocalToWindow(const Scene& scene, const Node& node) {
+    return scene.GetCamera().WorldToWindowMatrix() * node.WorldMatrix();
+}
+
+LineAlign ToLineAlign(Text::HAlign align) {
+    switch (align) {
+        case Text::HAlign::Left: return LineAlign::Left;
+        case Text::HAlign::Center: return LineAlign::Center;
+        case Text::HAlign::Right: return LineAlign::Right;
+    }
+    return LineAlign::Left;
+}
+
+// Where the radial fill starts, in degrees clockwise from the top.
+float OriginDegrees(Image::FillOrigin origin) {
+    switch (origin) {
+        case Image::FillOrigin::Top: return 0.0f;
+        case Image::FillOrigin::Right: return 90.0f;
+        case Image::FillOrigin::Bottom: return 180.0f;
+        case Image::FillOrigin::Left: return 270.0f;
+    }
+    return 0.0f;
+}
+
+// The centred part of `quad` that has the aspect `width` : `height`.
+WindowQuad FitAspect(const WindowQuad& quad, float width, float height) {
+    const float qw = quad.across.Length();
+    const float qh = quad.down.Length();
+    if (qw <= 0.0f || qh <= 0.0f || width <= 0.0f || height <= 0.0f) return quad;
+    const float scale = std::min(qw / width, qh / height);
+    const float fu = width * scale / qw;
+    const float fv = height * scale / qh;
+    return {quad.At((1.0f - fu) / 2.0f, (1.0f - fv) / 2.0f), quad.across * fu, quad.down * fv};
+}
+
+// Snaps a quad drawn at its texture's own size to whole pixels, so text stays crisp.
+WindowQuad SnapIfUnscaled(WindowQuad quad, int width, int height) {
+    const bool upright = quad.across.y == 0.0f && quad.down.x == 0.0f;
+    if (upright && std::abs(quad.across.x - width) < 0.01f && std::abs(quad.down.y - height) < 0.01f) {
+        quad.origin = {std::round(quad.origin.x), std::round(quad.origin.y)};
+        quad.across = {static_cast<float>(width), 0.0f};
+        quad.down = {0.0f, static_cast<float>(height)};
+    }
+    return quad;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, const ResourceLoader& resources)
+    : _renderer(renderer), _fonts(fonts), _texts(renderer, fonts), _sprites(renderer, resources), _painter(renderer) {}
+
+void Renderer::Draw(const Scene& scene) {
+    TrackCaret(scene);
+    const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, channel(_clearColor.r), channel(_clearColor.g), channel(_clearColor.b), 255);
+    SDL_RenderClear(_renderer);
+
+    _items.clear();
+    scene.CollectDrawList(_items);
+    for (const DrawItem& item : _items) {
+        if (!item.graphic || item.opacity <= 0.0f) continue;
+        SetClip(item);
+        if (item.graphic->GetKind() == Graphic::Kind::Image) {
+            DrawImage(scene, item, static_cast<const Image&>(*item.graphic));
+        } else {
+            DrawText(scene, item, static_cast<const Text&>(*item.graphic));
+        }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    _caretDrawnVisible = CaretVisible(scene);
+    _texts.EndFrame();
+    _sprites.EndFrame();
+}
+
+void Renderer::SetClip(const DrawItem& item) {
+    if (!item.clipped) {
+        if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipOn = false;
+        return;
+    }
+    if (_clipOn && item.clip == _clip) return;
+    const int x0 = static_cast<int>(std::floor(item.clip.x));
+    const int y0 = static_cast<int>(std::floor(item.clip.y));
+    const int x1 = static_cast<int>(std::ceil(item.clip.x + item.clip.width));
+    const int y1 = static_cast<int>(std::ceil(item.clip.y + item.clip.height));
+    // An empty clip is no clip to SDL; a one-pixel rectangle far outside stands for "nothing".
+    const SDL_Rect rect = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &rect);
+    _clipOn = true;
+    _clip = item.clip;
+}
+
+void Renderer::DrawImage(const Scene& scene, const DrawItem& item, const Image& image) {
+    const Node& node = *item.node;
+    const WindowQuad quad = node.GetWindowQuad();
+    const Color color = WithOpacity(image.GetColor(), item.opacity);
+    if (color.a <= 0.0f) return;
+
+    SDL_Texture* texture = nullptr;
+    WindowQuad target = quad;
+    if (!image.Sprite().empty()) {
+        const int width = static_cast<int>(std::ceil(quad.across.Length()));
+        const int height = static_cast<int>(std::ceil(quad.down.Length()));
+        const SpriteCache::Entry& sprite = _sprites.Get(image.Sprite(), width, height);
+        texture = sprite.texture;
+        if (!texture) return;  // an unreadable picture is logged once and left out
+        if (image.PreserveAspect()) target = FitAspect(quad, static_cast<float>(sprite.width), static_cast<float>(sprite.height));
+    }
+
+    if (image.IsRadialFill()) {
+        _painter.FillRadial(target, texture, color, image.FillAmount(), OriginDegrees(image.GetFillOrigin()),
+                            image.FillClockwise());
+    } else if (texture) {
+        _painter.Draw(target, texture, color);
+    } else if (image.CornerRadius() > 0.0f) {
+        const float radius = LocalToWindow(scene, node).ApplyVector({image.CornerRadius(), 0.0f}).Length();
+        _painter.FillRounded(quad, radius, color);
+    } else {
+        _painter.Fill(quad, color);
+    }
+}
+
+void Renderer::DrawText(const Scene& scene, const DrawItem& item, const Text& text) {
+    const Node& node = *item.node;
+    const float ppu = scene.PixelsPerLayoutUnit();
+    if (ppu <= 0.0f) return;
+    const Vec2 size = node.Size();
+    const Rect rect = node.LocalRect();
+
+    TextCache::Key key;
+    key.text = text.GetText();
+    key.pixelSize = SdlTextMeasurer::PixelSize(text.FontSize(), ppu);
+    key.bold = text.IsBold();
+    key.wrapWidth = text.Wraps() ? std::max(0, static_cast<int>(std::lround(size.x * ppu))) : 0;
+    key.align = ToLineAlign(text.GetHAlign());
+    const TextCache::Entry& entry = _texts.Get(key);
+
+    // The block's place inside the rectangle, in pixels at the node's own scale.
+    const float rectWidth = size.x * ppu;
+    const float rectHeight = size.y * ppu;
+    TTF_Font* font = _fonts.Get(key.pixelSize, key.bold);
+    const int blockHeight = entry.texture ? entry.height : (font ? TTF_FontLineSkip(font) : key.pixelSize);
+    float x = 0.0f;
+    if (text.GetHAlign() == Text::HAlign::Center) x = (rectWidth - entry.width) / 2.0f;
+    if (text.GetHAlign() == Text::HAlign::Right) x = rectWidth - entry.width;
+    float y = 0.0f;
+    if (text.GetVAlign() == Text::VAlign::Middle) y = (rectHeight - blockHeight) / 2.0f;
+    if (text.GetVAlign() == Text::VAlign::Bottom) y = rectHeight - blockHeight;
+    const int textX = static_cast<int>(std::lround(x));
+    const int textY = static_cast<int>(std::lround(y));
+
+    const Color color = WithOpacity(text.GetColor(), item.opacity);
+    if (entry.texture && color.a > 0.0f) {
+        const Affine2 toWindow = LocalToWindow(scene, node);
+        const Vec2 topLeft{rect.x + textX / ppu, rect.y + rect.height - textY / ppu};
+        WindowQuad quad{toWindow.Apply(topLeft), toWindow.ApplyVector({entry.width / ppu, 0.0f}),
+                        toWindow.ApplyVector({0.0f, -entry.height / ppu})};
+        _painter.Draw(SnapIfUnscaled(quad, entry.width, entry.height), entry.texture, color);
+    }
+    DrawCaret(scene, item, text, textX, textY);
+}
+
+void Renderer::DrawCaret(const Scene& scene, const DrawItem& item, const Text& text, int textX, int textY) {
+    TextInput* field = const_cast<Scene&>(scene).Input().FocusedInput();
+    if (!field || field->TextComponent() != &text || !CaretVisible(scene)) return;
+    const float ppu = scene.PixelsPerLayoutUnit();
+    const int pixelSize = SdlTextMeasurer::PixelSize(text.FontSize(), ppu);
+    TTF_Font* font = _fonts.Get(pixelSize, text.IsBold());
+    if (!font) return;
+
+    // The caret stands after the composition, which the field shows at the caret.
+    const std::string shown = field->DisplayText();
+    const int before = field->Caret() + Utf8::CountCodePoints(field->Composition());
+    const int shownWidth = TextLayout::Measure(font, shown);
+    const int caretX = TextLayout::Measure(font, Utf8::Truncate(shown, before));
+    int lineX = textX;
+    // The cached block of the field's text has the shown text's width; align against it.
+    const float rectWidth = item.node->Size().x * ppu;
+    if (text.GetHAlign() == Text::HAlign::Center) lineX = static_cast<int>(std::lround((rectWidth - shownWidth) / 2.0f));
+    if (text.GetHAlign() == Text::HAlign::Right) lineX = static_cast<int>(std::lround(rectWidth - shownWidth));
+
+    const float width = std::max(2.0f, pixelSize / 14.0f);
+    const float height = static_cast<float>(TTF_FontLineSkip(font));
+    const Rect rect = item.node->LocalRect();
+    const Affine2 toWindow = LocalToWindow(scene, *item.node);
+    const Vec2 topLeft{rect.x + (lineX + caretX - width / 2.0f) / ppu, rect.y + rect.height - textY / ppu};
+    const WindowQuad quad{toWindow.Apply(topLeft), toWindow.ApplyVector({width / ppu, 0.0f}),
+                          toWindow.ApplyVector({0.0f, -height / ppu})};
+    _painter.Fill(quad, WithOpacity(text.GetColor(), item.opacity));
+}
+
+void Renderer::TrackCaret(const Scene& scene) {
+    const TextInput* field = const_cast<Scene&>(scene).Input().FocusedInput();
+    const std::string shown = field ? field->DisplayText() : std::string();
+    const int caret = field ? field->Caret() : -1;
+    if (field != _caretField || shown != _caretText || caret != _caretIndex) {
+        _caretField = field;
+        _caretText = shown;
+        _caretIndex = caret;
+        _caretSince = scene.Time();
+    }
+}
+
+bool Renderer::CaretVisible(const Scene& scene) const {
+    if (!_caretField) return false;
+    const double phase = std::fmod(std::max(0.0, scene.Time() - _caretSince), 2.0 * kCaretBlinkSeconds);
+    return phase < kCaretBlinkSeconds;
+}
+
+bool Renderer::NeedsRedraw(const Scene& scene) const {
+    const TextInput* field = const_cast<Scene&>(scene).Input().FocusedInput();
+    if (field != _caretField) return true;
+    return field && CaretVisible(scene) != _caretDrawnVisible;
+}
+
+double Renderer::SecondsUntilRedraw(const Scene& scene) const {
+    if (!_caretField) return 1e9;
+    const double phase = std::fmod(std::max(0.0, scene.Time() - _caretSince), kCaretBlinkSeconds);
+    return kCaretBlinkSeconds - phase;
+}
+
+}  // namespace wp

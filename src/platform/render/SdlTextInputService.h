@@ -1,0 +1,21 @@
+#pragma once
+// The system keyboard and IME through SDL text input: started when a text field takes the
+// focus (with its rectangle, where the IME places its candidates), stopped when it loses it.
+
+#include "platform/engine/TextInputService.h"
+
+namespace wp {
+
+class SdlTextInputService final : public TextInputService {
+public:
+    // Stops the text input that SDL starts by itself on desktops, so keys are plain keys until
+    // a field takes the focus.
+    SdlTextInputService();
+
+    void Start(Rect windowRect) override;
+    void Stop() override;
+    // Whether text entry is on.
+    bool IsActive() const;
+};
+
+}  // namespace wp
