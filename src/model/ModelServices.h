@@ -19,6 +19,12 @@ struct ModelServices {
 
     // The process-wide services.
     static ModelServices& Current();
+
+    // The store, resources and generator the model cannot work without. Reaching one that was
+    // never set is a wiring fault of the app: it is logged by name and the process stops.
+    KeyValueStore& Store() const;
+    ResourceLoader& Resources() const;
+    RandomSource& Random() const;
 };
 
 }  // namespace wp

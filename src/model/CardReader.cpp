@@ -1,0 +1,81 @@
+#include "model/CardReader.h"
+
+#include "core/KeyValueStore.h"
+#include "core/Log.h"
+#include "core/RandomSource.h"
+#include "core/ResourceLoader.h"
+#include "model/Game.h"
+#include "model/ModelServices.h"
+#include "model/Word.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace wp {
+
+CardWords CardReader::ReadCard(std::string_view mode, int cardIndex) {
+    std::string path = "Cards/";
+    for (char c : mode) path += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    path += '/';
+    path += std::to_string(cardIndex);
+    Log::Debug("PATH__ = " + path);
+
+    std::optional<std::string> text = ModelServices::Current().Resources().LoadText(path);
+    if (!text) {
+        Log::Error("ReadCard: no card file at " + path + "; the card is empty");
+        return {};
+    }
+
+    // Every line feed ends a slot; carriage returns stay part of the word.
+    CardWords words;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text->find('\n', start);
+        std::string piece = text->substr(start, end == std::string::npos ? end : end - start);
+        int slot = static_cast<int>(words.size());
+        words.push_back(piece.empty() ? nullptr : std::make_shared<Word>(slot, std::move(piece)));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return words;
+}
+
+void CardReader::GenerateOrder(const std::vector<std::shared_ptr<ThemesTypeInfo>>& selectedCardTypes) {
+    for (const auto& theme : selectedCardTypes) {
+        std::vector<int> list(static_cast<std::size_t>(std::max(theme->GetTotalCardsCount(), 0)));
+        std::iota(list.begin(), list.end(), 1);
+        Shuffle(*theme, list, false);
+        theme->SetArrayOfShuffledLevels(std::make_shared<const std::vector<int>>(std::move(list)));
+    }
+}
+
+std::vector<int>& CardReader::Shuffle(const ThemesTypeInfo& info, std::vector<int>& list,
+                                      bool needToChangeSeed) {
+    const ModelServices& services = ModelServices::Current();
+    KeyValueStore& store = services.Store();
+    RandomSource& random = services.Random();
+
+    const std::string key = ThemePrefKey(Game::SEED_PREF, info.GetPackageType());
+    int seed = 0;
+    if (needToChangeSeed || !store.HasKey(key)) {
+        seed = random.Range(0, SEED_LIMIT);
+        store.SetInt(key, seed);
+    } else {
+        seed = store.GetInt(key, 0);
+    }
+    random.Seed(static_cast<std::uint64_t>(static_cast<std::int64_t>(seed)));
+
+    for (std::size_t n = list.size(); n > 1;) {
+        auto j = static_cast<std::size_t>(random.Range(0, static_cast<int>(n)));
+        --n;
+        std::swap(list[j], list[n]);
+    }
+    return list;
+}
+
+}  // namespace wp
