@@ -1,0 +1,227 @@
+#include "platform/base/SqliteKeyValueStore.h"
+
+#include "core/Log.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+
+namespace wp {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+// "20261223-115430": when the damaged file was put aside.
+std::string Timestamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// A name beside `file` that is not taken: "store.db.corrupt-20261223-115430" (then "-2", "-3").
+fs::path AsideName(const fs::path& file) {
+    const std::string base = file.string() + ".corrupt-" + Timestamp();
+    fs::path candidate = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(candidate, ec); ++n) candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+// Renames `file` and its journal files to `aside`; a journal that cannot be moved is deleted so
+// that it is never replayed into the fresh store. False when the file itself stays in place.
+bool MoveAside(const fs::path& file, const fs::path& aside) {
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    if (ec) {
+        Log::Error("Store: cannot move " + file.string() + " aside: " + ec.message());
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path journal = file.string() + suffix;
+        if (!fs::exists(journal, ec)) continue;
+        fs::rename(journal, aside.string() + suffix, ec);
+        if (ec) fs::remove(journal, ec);
+    }
+    return true;
+}
+
+// Errors that say nothing about the file's content: another process holds it, or memory ran out.
+bool IsTransient(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+}
+
+// The first column of the first row of `sql`; `code` is SQLITE_ROW when there was one.
+std::string QueryText(sqlite3* db, const char* sql, int& code) {
+    sqlite3_stmt* statement = nullptr;
+    code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    std::string text;
+    if (code == SQLITE_ROW) {
+        const unsigned char* column = sqlite3_column_text(statement, 0);
+        if (column) text = reinterpret_cast<const char*>(column);
+    }
+    sqlite3_finalize(statement);
+    return text;
+}
+
+}  // namespace
+
+SqliteKeyValueStore::SqliteKeyValueStore(fs::path file) : file_(std::move(file)) {
+    std::string error;
+    int code = SQLITE_OK;
+    if (Open(file_, error, code)) {
+        persistent_ = true;
+        return;
+    }
+    Close();
+
+    std::error_code ec;
+    if (!IsTransient(code) && fs::is_regular_file(file_, ec)) {
+        const fs::path aside = AsideName(file_);
+        if (MoveAside(file_, aside)) {
+            movedAsideTo_ = aside;
+            Log::Info("Store: " + file_.string() + " could not be read (" + error +
+                      "); moved it aside to " + aside.string() + " and started a fresh store");
+            if (Open(file_, error, code)) {
+                persistent_ = true;
+                return;
+            }
+            Close();
+        }
+    }
+
+    Log::Error("Store: cannot keep settings in " + file_.string() + " (" + error +
+               "); settings of this run stay in memory and will not be kept");
+    if (!Open(":memory:", error, code)) {
+        Close();
+        Log::Error("Store: cannot open even an in-memory store (" + error + ")");
+    }
+}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
+
+bool SqliteKeyValueStore::Open(const fs::path& target, std::string& error, int& code) {
+    code = sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           nullptr);
+    auto failed = [&](const char* what) {
+        error = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+        return false;
+    };
+    if (code != SQLITE_OK) return failed("open");
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+
+    // Reading the journal mode reads the file's header: a file that is not a database fails here.
+    const std::string mode = QueryText(db_, "PRAGMA journal_mode=WAL", code);
+    if (code != SQLITE_ROW) return failed("journal mode");
+    if (mode != "wal" && target != ":memory:")
+        Log::Info("Store: the file system of " + target.string() +
+                  " keeps no WAL journal; using a rollback journal");
+
+    code = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return failed("synchronous");
+
+    // A damaged page shows up here rather than in the middle of a match.
+    const std::string verdict = QueryText(db_, "PRAGMA quick_check", code);
+    if (code != SQLITE_ROW) return failed("integrity check");
+    if (verdict != "ok") {
+        code = SQLITE_CORRUPT;
+        error = "integrity check: " + verdict;
+        return false;
+    }
+
+    code = sqlite3_exec(db_,
+                        "CREATE TABLE IF NOT EXISTS prefs ("
+                        " key TEXT PRIMARY KEY NOT NULL,"
+                        " value INTEGER NOT NULL) WITHOUT ROWID",
+                        nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return failed("create table");
+
+    code = sqlite3_prepare_v3(db_, "SELECT value FROM prefs WHERE key = ?1", -1,
+                              SQLITE_PREPARE_PERSISTENT, &get_, nullptr);
+    if (code != SQLITE_OK) return failed("prepare read");
+    code = sqlite3_prepare_v3(db_,
+                              "INSERT INTO prefs (key, value) VALUES (?1, ?2)"
+                              " ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                              -1, SQLITE_PREPARE_PERSISTENT, &set_, nullptr);
+    if (code != SQLITE_OK) return failed("prepare write");
+    return true;
+}
+
+void SqliteKeyValueStore::Close() {
+    sqlite3_finalize(get_);
+    sqlite3_finalize(set_);
+    get_ = set_ = nullptr;
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool SqliteKeyValueStore::Exec(const char* sql) const {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Log::Error(std::string("Store: ") + sql + " failed: " + sqlite3_errmsg(db_));
+    return false;
+}
+
+bool SqliteKeyValueStore::Write(std::string_view key, int value) {
+    sqlite3_reset(set_);
+    sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(set_, 2, value);
+    const int code = sqlite3_step(set_);
+    sqlite3_reset(set_);
+    if (code == SQLITE_DONE) return true;
+    Log::Error("Store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db_));
+    return false;
+}
+
+int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+    std::lock_guard lock(mutex_);
+    if (!get_) return defaultValue;
+    sqlite3_reset(get_);
+    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int code = sqlite3_step(get_);
+    const int value = code == SQLITE_ROW ? sqlite3_column_int(get_, 0) : defaultValue;
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        Log::Error("Store: cannot read " + std::string(key) + ": " + sqlite3_errmsg(db_));
+    sqlite3_reset(get_);
+    return value;
+}
+
+bool SqliteKeyValueStore::HasKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    if (!get_) return false;
+    sqlite3_reset(get_);
+    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int code = sqlite3_step(get_);
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        Log::Error("Store: cannot read " + std::string(key) + ": " + sqlite3_errmsg(db_));
+    sqlite3_reset(get_);
+    return code == SQLITE_ROW;
+}
+
+void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
+    std::lock_guard lock(mutex_);
+    if (set_) Write(key, value);
+}
+
+void SqliteKeyValueStore::SetInts(std::span<const std::pair<std::string, int>> values) {
+    std::lock_guard lock(mutex_);
+    if (!set_ || values.empty()) return;
+    if (!Exec("BEGIN IMMEDIATE")) return;
+    for (const auto& [key, value] : values) {
+        if (!Write(key, value)) {
+            Exec("ROLLBACK");
+            return;
+        }
+    }
+    if (!Exec("COMMIT")) Exec("ROLLBACK");
+}
+
+}  // namespace wp
