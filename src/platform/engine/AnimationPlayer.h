@@ -14,8 +14,8 @@ namespace wp {
 
 class AnimationPlayer : public Component {
 public:
-    std::unique_ptr<Component> Clone() const override;
-    void RemapReferences(const CloneMap& map) override;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<AnimationPlayer>(*this); }
+    bool WantsNextFrame() const override { return IsPlaying(); }
 
     // Adds (or replaces) a state by its name.
     void AddState(AnimationState state);
@@ -46,6 +46,7 @@ private:
     std::string _current;
     float _time = 0.0f;
     bool _finished = false;
+    bool _firedStart = false;
 };
 
 }  // namespace wp

@@ -20,6 +20,7 @@ class CarouselView : public Component {
 public:
     void RemapReferences(const CloneMap& map) override;
     unsigned PointerInterests() const override { return kPointerDrag; }
+    bool WantsNextFrame() const override { return _dragging || _gliding || _snapping; }
 
     // The node copied for each cell (kept inactive; it must carry a CarouselCell).
     void SetCellTemplate(Node* cellTemplate);

@@ -40,9 +40,14 @@ public:
     virtual void RemapReferences(const CloneMap& map);
     // Which touch calls this component wants (see PointerInterest).
     virtual unsigned PointerInterests() const { return kPointerNone; }
+    // Whether it moves something on its own and needs the next frame soon (a playing animation,
+    // a gliding scroll), so that the loop does not sleep.
+    virtual bool WantsNextFrame() const { return false; }
 
     // The node this component is attached to.
     Node& GetNode() const { return *_node; }
+    // Whether it is attached to a node yet (a fresh Clone is not).
+    bool HasNode() const { return _node != nullptr; }
     // The scene of its node.
     Scene& GetScene() const;
     // The class name, for the tree dump and the log.
@@ -98,7 +103,7 @@ private:
     void Deactivate();    // routines ended, then OnDisable, if live
     void RunStart();      // Start once, if live
     void Forget(detail::RoutineCore* core);
-    void ResumeRoutines(int pass);
+    void ResumeRoutines(bool endOfFrame);
 
     Node* _node = nullptr;
     bool _enabled = true;

@@ -26,6 +26,8 @@ public:
 protected:
     // Raises the scene's visible-change flag when live.
     void Changed();
+    // Called after the colour changed.
+    virtual void ColorChanged() {}
 
 private:
     Color _color = Color::White();

@@ -16,6 +16,7 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<ScrollView>(*this); }
     void RemapReferences(const CloneMap& map) override;
     unsigned PointerInterests() const override { return kPointerDrag; }
+    bool WantsNextFrame() const override { return _dragging || _velocity.x != 0.0f || _velocity.y != 0.0f; }
 
     // The node that moves; usually the viewport's child holding a GridLayout.
     Node* Content() const { return _content; }

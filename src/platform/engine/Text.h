@@ -39,6 +39,9 @@ public:
     // estimate of 0.55 font sizes per code point without one).
     float PreferredWidth() const;
 
+protected:
+    void ColorChanged() override { ++_revision; }
+
 private:
     void Bump();
 

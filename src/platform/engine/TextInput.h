@@ -51,6 +51,8 @@ public:
     const std::string& Composition() const { return _composition; }
     // The text as shown: the text with the composition inserted at the caret.
     std::string DisplayText() const;
+    // Where the caret stands in DisplayText(), in code points (after the composition).
+    int DisplayCaret() const;
 
     Signal<const std::string&>& ValueChangedEvent() { return _valueChanged; }
     Signal<const std::string&>& EndEditEvent() { return _endEdit; }

@@ -1,0 +1,46 @@
+#include "platform/engine/Button.h"
+
+#include "platform/engine/PointerEvent.h"
+
+namespace wp {
+
+void Button::SetInteractable(bool interactable) {
+    _interactable = interactable;
+    if (!interactable) {
+        _press = {};
+    }
+}
+
+void Button::OnDisable() { _press = {}; }
+
+void Button::OnPointerDown(const PointerEvent& e) {
+    if (_interactable) {
+        _press = {true, true, e.fingerId};
+    }
+}
+
+void Button::OnPointerUp(const PointerEvent& e) {
+    if (_press.fingerId == e.fingerId) {
+        _press = {};
+    }
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (_interactable && IsLive()) {
+        _click.Invoke();
+    }
+}
+
+void Button::OnPointerExit(const PointerEvent& e) {
+    if (_press.fingerId == e.fingerId) {
+        _press.inside = false;
+    }
+}
+
+void Button::OnPointerEnter(const PointerEvent& e) {
+    if (_press.fingerId == e.fingerId) {
+        _press.inside = true;
+    }
+}
+
+}  // namespace wp

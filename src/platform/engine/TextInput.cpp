@@ -1,0 +1,201 @@
+#include "platform/engine/TextInput.h"
+
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/TextInputService.h"
+#include "platform/engine/Utf8.h"
+
+#include <algorithm>
+
+namespace wp {
+
+namespace {
+
+// Valid UTF-8 without control characters: a one-line field takes no line breaks or tabs.
+std::string Clean(std::string_view utf8) {
+    std::string s = Utf8::Sanitize(utf8);
+    std::erase_if(s, [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F;
+    });
+    return s;
+}
+
+}  // namespace
+
+void TextInput::RemapReferences(const CloneMap& map) {
+    map.Remap(_textComponent);
+    map.Remap(_placeholder);
+}
+
+void TextInput::SetText(std::string utf8) {
+    std::string s = Clean(utf8);
+    if (_limit > 0) {
+        s = Utf8::Truncate(s, _limit);
+    }
+    const int caret = Utf8::CountCodePoints(s);
+    Edited(std::move(s), caret);
+}
+
+void TextInput::SetCharacterLimit(int codePoints) {
+    _limit = std::max(codePoints, 0);
+    if (_limit > 0 && Utf8::CountCodePoints(_text) > _limit) {
+        Edited(Utf8::Truncate(_text, _limit), std::min(_caret, _limit));
+    }
+}
+
+void TextInput::SetTextComponent(Text* text) {
+    _textComponent = text;
+    Refresh();
+}
+
+void TextInput::SetPlaceholder(Text* placeholder) {
+    _placeholder = placeholder;
+    Refresh();
+}
+
+void TextInput::Focus() {
+    if (IsLive() && _interactable) {
+        GetScene().Input().Focus(this);
+    }
+}
+
+void TextInput::Blur() {
+    if (_focused && HasNode()) {
+        GetScene().Input().Focus(nullptr);
+    }
+}
+
+std::string TextInput::DisplayText() const {
+    if (_composition.empty()) {
+        return _text;
+    }
+    const size_t at = Utf8::ByteOffset(_text, _caret);
+    return _text.substr(0, at) + _composition + _text.substr(at);
+}
+
+int TextInput::DisplayCaret() const { return _caret + Utf8::CountCodePoints(_composition); }
+
+void TextInput::TypeText(const std::string& utf8) {
+    std::string typed = Clean(utf8);
+    if (_limit > 0) {
+        const int room = _limit - Utf8::CountCodePoints(_text);
+        if (room <= 0) {
+            return;
+        }
+        typed = Utf8::Truncate(typed, room);
+    }
+    if (typed.empty()) {
+        return;
+    }
+    _composition.clear();
+    const size_t at = Utf8::ByteOffset(_text, _caret);
+    std::string text = _text.substr(0, at) + typed + _text.substr(at);
+    Edited(std::move(text), _caret + Utf8::CountCodePoints(typed));
+}
+
+void TextInput::SetComposition(const std::string& utf8) {
+    std::string c = Clean(utf8);
+    if (c != _composition) {
+        _composition = std::move(c);
+        Refresh();
+    }
+}
+
+bool TextInput::PressKey(Key key) {
+    const int length = Utf8::CountCodePoints(_text);
+    switch (key) {
+        case Key::Backspace:
+            if (_caret > 0) {
+                const size_t from = Utf8::ByteOffset(_text, _caret - 1);
+                const size_t to = Utf8::ByteOffset(_text, _caret);
+                Edited(_text.substr(0, from) + _text.substr(to), _caret - 1);
+            }
+            return true;
+        case Key::Delete:
+            if (_caret < length) {
+                const size_t from = Utf8::ByteOffset(_text, _caret);
+                const size_t to = Utf8::ByteOffset(_text, _caret + 1);
+                Edited(_text.substr(0, from) + _text.substr(to), _caret);
+            }
+            return true;
+        case Key::Left:
+            _caret = std::max(_caret - 1, 0);
+            Refresh();
+            return true;
+        case Key::Right:
+            _caret = std::min(_caret + 1, length);
+            Refresh();
+            return true;
+        case Key::Home:
+            _caret = 0;
+            Refresh();
+            return true;
+        case Key::End:
+            _caret = length;
+            Refresh();
+            return true;
+        case Key::Return:
+        case Key::Escape:
+            Blur();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TextInput::OnEnable() { Refresh(); }
+
+void TextInput::OnDisable() { Blur(); }
+
+void TextInput::OnPointerDown(const PointerEvent&) {
+    Focus();
+    _caret = Utf8::CountCodePoints(_text);
+    Refresh();
+}
+
+void TextInput::SetFocusFlag(bool focused) {
+    _focused = focused;
+    TextInputService* service = HasNode() ? GetScene().GetTextInputService() : nullptr;
+    if (focused) {
+        _caret = Utf8::CountCodePoints(_text);
+        if (service) {
+            service->Start(GetNode().GetWindowQuad().Bounds());
+        }
+        Refresh();
+    } else {
+        _composition.clear();
+        if (service) {
+            service->Stop();
+        }
+        Refresh();
+        _endEdit.Invoke(_text);
+    }
+}
+
+void TextInput::Edited(std::string text, int caret) {
+    _caret = std::clamp(caret, 0, Utf8::CountCodePoints(text));
+    if (text == _text) {
+        Refresh();
+        return;
+    }
+    _text = std::move(text);
+    Refresh();
+    _valueChanged.Invoke(_text);
+}
+
+void TextInput::Refresh() {
+    if (_textComponent) {
+        _textComponent->SetText(DisplayText());
+    }
+    if (_placeholder) {
+        _placeholder->SetEnabled(_text.empty() && _composition.empty());
+    }
+    if (HasNode() && IsLive()) {
+        GetScene().MarkVisibleChanged();  // the caret moved
+    }
+}
+
+}  // namespace wp
