@@ -36,6 +36,27 @@ std::string Dump(const nlohmann::json& body) {
     return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// Sends one batch to the collector; runs on the worker.
+void Deliver(GameServicesCore& core, std::atomic<bool>& failing, nlohmann::json& batch) {
+    const std::string& installId = core.InstallIdOnWorker();
+    for (auto& event : batch["events"]) event["install_id"] = installId;
+    HttpRequest request;
+    request.method = HttpMethod::Post;
+    request.url = core.AnalyticsUrl();
+    request.headers = core.CollectorHeaders();
+    request.headers.emplace_back("Content-Type", "application/json");
+    request.body = Dump(batch);
+    const HttpResponse response = core.Http().Send(request);
+    if (response.Ok()) {
+        if (failing.exchange(false)) Log::Info("Analytics_ the collector takes events again");
+        return;
+    }
+    if (!failing.exchange(true))
+        Log::Error("Analytics_ the collector at " + HttpClient::ForLog(request.url) + " did not take events (" +
+                   (response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error) +
+                   "); they are dropped until it does");
+}
+
 }  // namespace
 
 AnalyticsService::AnalyticsService(GameServicesCore& core) : core_(core) {}
@@ -57,7 +78,7 @@ void AnalyticsService::Send(std::string_view eventName, std::string_view paramNa
 }
 
 void AnalyticsService::Add(nlohmann::json event) {
-    if (buffer_.size() >= MAX_BUFFERED) return Drop(1, "too many events at once");
+    if (buffer_.size() >= MAX_BUFFERED) return Drop("too many events at once");
     buffer_.push_back(std::move(event));
     if (!flushPosted_) {
         flushPosted_ = true;
@@ -65,8 +86,7 @@ void AnalyticsService::Add(nlohmann::json event) {
     }
 }
 
-void AnalyticsService::Drop(std::size_t count, std::string_view why) {
-    delivery_->dropped += count;
+void AnalyticsService::Drop(std::string_view why) {
     if (!dropping_) Log::Error("Analytics_ events dropped: " + std::string(why));
     dropping_ = true;
 }
@@ -80,32 +100,13 @@ void AnalyticsService::Flush() {
         nlohmann::json batch = {{"events", std::move(events)}};
         if (!core_.Environment().empty()) batch["environment"] = core_.Environment();
 
-        GameServicesCore* core = &core_;
-        const bool queued = core_.TryPost([core, delivery = delivery_, batch = std::move(batch)]() mutable {
-            const std::string& installId = core->InstallIdOnWorker();
-            for (auto& event : batch["events"]) event["install_id"] = installId;
-            HttpRequest request;
-            request.method = HttpMethod::Post;
-            request.url = core->AnalyticsUrl();
-            request.headers = core->CollectorHeaders();
-            request.headers.emplace_back("Content-Type", "application/json");
-            request.body = Dump(batch);
-            const HttpResponse response = core->Http().Send(request);
-            if (response.Ok()) {
-                if (delivery->failing.exchange(false)) Log::Info("Analytics_ the collector takes events again");
-                return;
-            }
-            delivery->dropped += batch["events"].size();
-            if (!delivery->failing.exchange(true))
-                Log::Error("Analytics_ the collector at " + HttpClient::ForLog(request.url) +
-                           " did not take events (" +
-                           (response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error) +
-                           "); they are dropped until it does");
-        });
+        GameServicesCore* core = &core_;  // outlives the jobs: its end stops the worker
+        const bool queued = core_.TryPost(
+            [core, failing = failing_, batch = std::move(batch)]() mutable { Deliver(*core, *failing, batch); });
         if (queued)
             dropping_ = false;
         else
-            Drop(count, "the services' queue is full");
+            Drop("the services' queue is full");
     }
     buffer_.clear();
 }

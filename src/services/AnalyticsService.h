@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -33,27 +34,20 @@ public:
     // Queues an event with one integer parameter; main thread only.
     void Send(std::string_view eventName, std::string_view paramName, std::int32_t value);
 
-    // Hands the buffered events to the worker now; otherwise they leave at the next
-    // MainThread::RunPending.
-    void Flush();
-    // How many events were dropped so far (full buffer, full worker queue, failed delivery).
-    std::uint64_t DroppedEvents() const { return delivery_->dropped; }
-
 private:
-    // What the worker's jobs share with the service; outlives it while jobs are queued.
-    struct Delivery {
-        std::atomic<std::uint64_t> dropped{0};
-        std::atomic<bool> failing{false};
-    };
-
+    // Hands the events buffered during this frame to the worker, in batches.
+    void Flush();
     void Add(nlohmann::json event);
-    void Drop(std::size_t count, std::string_view why);
+    // Notes dropped events in the log, once per run of drops.
+    void Drop(std::string_view why);
 
     GameServicesCore& core_;
     std::vector<nlohmann::json> buffer_;
     bool flushPosted_ = false;
     bool dropping_ = false;  // one error line per run of drops
-    std::shared_ptr<Delivery> delivery_ = std::make_shared<Delivery>();
+    // Whether the last delivery failed: one error line per run of failures. Shared with the
+    // worker's jobs, which may outlive the service.
+    std::shared_ptr<std::atomic<bool>> failing_ = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<char> lifetime_ = std::make_shared<char>();
 };
 

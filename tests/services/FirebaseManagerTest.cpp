@@ -315,6 +315,7 @@ TEST_F(FirebaseManagerTest, ASlowCollectorNeverBlocksAFrameAndAFloodIsDropped) {
 
 TEST_F(FirebaseManagerTest, ShuttingDownWithATransferInProgressDoesNotWaitForTheCollector) {
     FM& firebase = StartReady();
+    ASSERT_TRUE(PumpUntil([&] { return FetchEnded(); }));
     collector.Hold();
     firebase.LogEvent(FM::GAME_STARTED);
     MainThread::RunPending();
