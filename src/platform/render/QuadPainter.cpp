@@ -45,7 +45,7 @@ SDL_FPoint SquareEdgeAt(float degrees) {
 QuadPainter::QuadPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 QuadPainter::~QuadPainter() {
-    for (auto& [radius, texture] : _circles) SDL_DestroyTexture(texture);
+    for (auto& [radius, texture] : _corners) SDL_DestroyTexture(texture);
 }
 
 void QuadPainter::Fill(const WindowQuad& quad, Color color) {
@@ -92,19 +92,44 @@ void QuadPainter::FillRounded(const WindowQuad& quad, float radius, Color color)
     }
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
-    SDL_Texture* circle = Circle(r);
-    if (!circle) {
+    SDL_Texture* corners = Corners(r);
+    if (!corners) {
         Fill(quad, color);
         return;
     }
-    // Nine cells: the corners take the circle's quarters, the edges and the middle stretch its
-    // centre lines, so no cell overlaps another and a translucent colour stays even.
+    // Nine cells: the corners take the texture's rounded corners, the edges and the middle
+    // stretch its two opaque centre lines, so no cell overlaps another and a translucent
+    // colour stays even.
+    const int size = 2 * r + 2;
+    const int texels[] = {0, r, r + 2, size};
+    SDL_SetTextureColorMod(corners, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(corners, c.a);
+    if (IsUpright(quad)) {
+        // Whole-pixel edges shared by neighbouring cells leave no seam between them.
+        const SDL_FRect b = BoundsOf(quad);
+        const int x0 = static_cast<int>(std::lround(b.x));
+        const int y0 = static_cast<int>(std::lround(b.y));
+        const int x3 = std::max(static_cast<int>(std::lround(b.x + b.w)), x0 + 2 * r);
+        const int y3 = std::max(static_cast<int>(std::lround(b.y + b.h)), y0 + 2 * r);
+        const int xs[] = {x0, x0 + r, x3 - r, x3};
+        const int ys[] = {y0, y0 + r, y3 - r, y3};
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 3; ++i) {
+                const SDL_Rect source{texels[i], texels[j], texels[i + 1] - texels[i], texels[j + 1] - texels[j]};
+                const SDL_Rect target{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+                if (target.w > 0 && target.h > 0) SDL_RenderCopy(_renderer, corners, &source, &target);
+            }
+        }
+        return;
+    }
     const float us[] = {0.0f, r / width, 1.0f - r / width, 1.0f};
     const float vs[] = {0.0f, r / height, 1.0f - r / height, 1.0f};
-    const float ts[] = {0.0f, 0.5f, 0.5f, 1.0f};
     SDL_Vertex vertices[16];
     for (int j = 0; j < 4; ++j) {
-        for (int i = 0; i < 4; ++i) vertices[j * 4 + i] = {ToSdl(quad.At(us[i], vs[j])), c, {ts[i], ts[j]}};
+        for (int i = 0; i < 4; ++i) {
+            vertices[j * 4 + i] = {ToSdl(quad.At(us[i], vs[j])), c,
+                                   {static_cast<float>(texels[i]) / size, static_cast<float>(texels[j]) / size}};
+        }
     }
     int indices[54];
     int n = 0;
@@ -114,7 +139,7 @@ void QuadPainter::FillRounded(const WindowQuad& quad, float radius, Color color)
             for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) indices[n++] = k;
         }
     }
-    SDL_RenderGeometry(_renderer, circle, vertices, 16, indices, 54);
+    SDL_RenderGeometry(_renderer, corners, vertices, 16, indices, 54);
 }
 
 void QuadPainter::FillRadial(const WindowQuad& quad, SDL_Texture* texture, Color color, float amount,
@@ -153,18 +178,24 @@ void QuadPainter::FillRadial(const WindowQuad& quad, SDL_Texture* texture, Color
                        static_cast<int>(indices.size()));
 }
 
-SDL_Texture* QuadPainter::Circle(int radius) {
-    if (auto it = _circles.find(radius); it != _circles.end()) return it->second;
-    const int size = radius * 2;
+SDL_Texture* QuadPainter::Corners(int radius) {
+    if (auto it = _corners.find(radius); it != _corners.end()) return it->second;
+    // A square of 2r + 2 pixels with corners rounded to r: its two centre lines are opaque.
+    const int size = radius * 2 + 2;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     SDL_LockSurface(surface);
+    const float inner0 = static_cast<float>(radius);
+    const float inner1 = static_cast<float>(radius + 2);
     for (int y = 0; y < size; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < size; ++x) {
-            // Coverage of the pixel by the disc, from the distance of its centre to the edge.
-            const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
-            const float coverage = std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
+            // Coverage of the pixel from the distance of its centre to the inner square.
+            const float px = x + 0.5f;
+            const float py = y + 0.5f;
+            const float dx = std::max({inner0 - px, 0.0f, px - inner1});
+            const float dy = std::max({inner0 - py, 0.0f, py - inner1});
+            const float coverage = std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.0f, 1.0f);
             row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, static_cast<Uint8>(std::lround(coverage * 255.0f)));
         }
     }
@@ -172,7 +203,7 @@ SDL_Texture* QuadPainter::Circle(int radius) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     SDL_FreeSurface(surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    _circles.emplace(radius, texture);
+    _corners.emplace(radius, texture);
     return texture;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the shapes of the widgets onto window quads with SDL_Renderer: filled and textured
-// rectangles, rectangles with rounded corners (from an anti-aliased circle texture, so the
+// rectangles, rectangles with rounded corners (from an anti-aliased corner texture, so the
 // corners are smooth on every renderer) and radial fills (a pie cut of a rectangle or a
 // picture, for the timer ring). Upright rectangles use plain copies; anything rotated goes
 // through SDL_RenderGeometry.
@@ -40,10 +40,11 @@ public:
                     bool clockwise);
 
 private:
-    SDL_Texture* Circle(int radius);
+    // The white texture whose corners round rectangles of `radius` pixels.
+    SDL_Texture* Corners(int radius);
 
     SDL_Renderer* _renderer;
-    std::map<int, SDL_Texture*> _circles;
+    std::map<int, SDL_Texture*> _corners;
 };
 
 }  // namespace wp

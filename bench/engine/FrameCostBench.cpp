@@ -1,0 +1,86 @@
+// The cost of one steady frame (scene step and software drawing, headless) of a screen of N
+// nodes, a third of them texts: texts are cached, so steady frames render no text.
+
+#include "core/ResourceLoader.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Text.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SdlTextMeasurer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class NoPictures final : public wp::ResourceLoader {
+public:
+    std::optional<std::string> LoadText(std::string_view) const override { return std::nullopt; }
+};
+
+// Rows of a colour cell, a rounded cell and a label, like the lists of the game's screens.
+void BuildScreen(wp::Scene& scene, int nodes) {
+    wp::Node* canvas = scene.CreateCanvas("Canvas");
+    const char* words[] = {"Խնձոր", "Team 2", "Ծիածան", "60", "Հաղթող", "Round 3", "Գետ", "Ocean"};
+    for (int i = 0; i < nodes; ++i) {
+        wp::Node* node = canvas->CreateChild("Node" + std::to_string(i));
+        node->SetSizeDelta({300.0f, 60.0f});
+        node->SetAnchoredPosition({-360.0f + 360.0f * (i % 3), 900.0f - 60.0f * static_cast<float>(i / 3 % 30)});
+        switch (i % 3) {
+            case 0: node->AddComponent<wp::Image>().SetColor({0.2f, 0.3f, 0.6f, 1.0f}); break;
+            case 1: {
+                auto& image = node->AddComponent<wp::Image>();
+                image.SetColor({0.9f, 0.4f, 0.3f, 0.8f});
+                image.SetCornerRadius(20.0f);
+                break;
+            }
+            default: {
+                auto& text = node->AddComponent<wp::Text>();
+                text.SetText(std::string(words[i % 8]) + " " + std::to_string(i));
+                text.SetFontSize(40.0f);
+                break;
+            }
+        }
+    }
+}
+
+void BM_SteadyFrame(benchmark::State& state) {
+    const int nodes = static_cast<int>(state.range(0));
+    TTF_Init();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    {
+        wp::FontLibrary fonts(std::filesystem::path(WP_RESOURCES_DIR) / "fonts");
+        NoPictures pictures;
+        wp::Renderer renderer(target, fonts, pictures);
+        wp::Scene scene;
+        wp::SdlTextMeasurer measurer(scene, fonts);
+        scene.SetTextMeasurer(&measurer);
+        scene.SetWindowSize(540, 960);
+        BuildScreen(scene, nodes);
+        scene.Step(1.0f / 60.0f);
+        renderer.Draw(scene);
+        const auto rendered = renderer.Texts().RenderCount();
+
+        for (auto _ : state) {
+            scene.Step(1.0f / 60.0f);
+            renderer.Draw(scene);
+            scene.ClearVisibleChanged();
+        }
+        if (renderer.Texts().RenderCount() != rendered) state.SkipWithError("a steady frame rendered text again");
+        state.counters["texts"] = static_cast<double>(nodes / 3);
+        state.SetComplexityN(nodes);
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+    TTF_Quit();
+}
+
+}  // namespace
+
+BENCHMARK(BM_SteadyFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
