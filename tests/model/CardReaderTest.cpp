@@ -1,0 +1,98 @@
+#include "ModelTestSupport.h"
+
+#include "model/CardReader.h"
+#include "model/Word.h"
+
+#include <gtest/gtest.h>
+
+namespace wp::test {
+namespace {
+
+class CardReaderTest : public ModelTest {};
+
+// A card written as its slots: the word, or "-" for an empty slot.
+std::vector<std::string> Slots(const CardWords& words) {
+    std::vector<std::string> slots;
+    for (const auto& word : words) slots.push_back(word ? word->GetWord() : "-");
+    return slots;
+}
+
+TEST_F(CardReaderTest, FileFormatGivesOneSlotPerLine) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<std::string> slots;
+        int words;
+    };
+    const Case cases[] = {
+        {"three lines", "a\nb\nc", {"a", "b", "c"}, 3},
+        {"blank line inside", "a\n\nc", {"a", "-", "c"}, 2},
+        {"final line feed", "a\nb\n", {"a", "b", "-"}, 2},
+        {"carriage returns stay", "a\r\nb", {"a\r", "b"}, 2},
+        {"one word", "word", {"word"}, 1},
+        {"empty file", "", {"-"}, 0},
+        {"UTF-8 text", "\xD5\xA2\xD5\xA1\xD5\xBC\nword two", {"\xD5\xA2\xD5\xA1\xD5\xBC", "word two"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resources.files["Cards/base/1"] = c.file;
+        const CardWords card = CardReader::ReadCard("BASE", 1);
+        EXPECT_EQ(Slots(card), c.slots);
+        EXPECT_EQ(CountWords(card), c.words);
+        for (const auto& word : card)
+            if (word) {
+                EXPECT_FALSE(word->IsGuessed());
+            }
+    }
+}
+
+TEST_F(CardReaderTest, PathIsTheLowerCaseThemeAndTheCardNumber) {
+    LogCapture log;
+    resources.files["Cards/law/17"] = "x";
+    ASSERT_EQ(CardReader::ReadCard("LAW", 17).size(), 1u);
+    EXPECT_EQ(resources.requested, std::vector<std::string>{"Cards/law/17"});
+    EXPECT_EQ(log.Lines(LogLevel::Debug), std::vector<std::string>{"PATH__ = Cards/law/17"});
+}
+
+TEST_F(CardReaderTest, MissingFileGivesAnEmptyCardAndAnErrorLine) {
+    LogCapture log;
+    const CardWords card = CardReader::ReadCard("SPORT", 999);
+    EXPECT_TRUE(card.empty());
+    EXPECT_EQ(CountWords(card), 0);
+    ASSERT_EQ(log.Lines(LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.Lines(LogLevel::Error)[0].find("Cards/sport/999"), std::string::npos);
+}
+
+TEST_F(CardReaderTest, SelectingAWordTogglesItWithTheMatchingSound) {
+    Word word(0, "apple");
+    word.OnSelect();
+    EXPECT_TRUE(word.IsGuessed());
+    word.OnSelect();
+    EXPECT_FALSE(word.IsGuessed());
+    EXPECT_EQ(sounds.played, (std::vector<std::string>{"guessed", "unguessed"}));
+
+    word.SetSelected();  // silent
+    EXPECT_TRUE(word.IsGuessed());
+    EXPECT_EQ(sounds.played.size(), 2u);
+
+    ModelServices::Current().sounds = nullptr;  // no sound player: marking still works
+    word.OnSelect();
+    EXPECT_FALSE(word.IsGuessed());
+}
+
+TEST_F(CardReaderTest, ACardIsFinishedWhenEveryNonEmptySlotIsGuessed) {
+    auto a = std::make_shared<Word>(0, "a");
+    auto b = std::make_shared<Word>(2, "b");
+    const CardWords card{a, nullptr, b, nullptr};
+    EXPECT_FALSE(AllWordsGuessed(card));
+    a->SetSelected();
+    EXPECT_FALSE(AllWordsGuessed(card));
+    EXPECT_EQ(CountGuessedWords(card), 1);
+    b->SetSelected();
+    EXPECT_TRUE(AllWordsGuessed(card));
+    EXPECT_EQ(CountGuessedWords(card), 2);
+    EXPECT_TRUE(AllWordsGuessed(CardWords{nullptr}));
+}
+
+}  // namespace
+}  // namespace wp::test

@@ -1,0 +1,238 @@
+#include "ModelTestSupport.h"
+
+#include "model/CardReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+namespace wp::test {
+namespace {
+
+using Type = CardPackageType;
+
+class DeckOrderTest : public ModelTest {
+protected:
+    std::shared_ptr<Game> NewGame(Game::Themes themes) {
+        return std::make_shared<Game>(MakeTeams(2), std::move(themes));
+    }
+    int Reached(Type type) const {
+        return store.GetInt(ThemePrefKey(Game::REACHED_INDEX_PREF, type), -1);
+    }
+    void SetReached(Type type, int position) {
+        store.SetInt(ThemePrefKey(Game::REACHED_INDEX_PREF, type), position);
+    }
+    static std::vector<int> Sorted(std::vector<int> values) {
+        std::sort(values.begin(), values.end());
+        return values;
+    }
+};
+
+// Counts the store's calls, to see how the reached positions are written.
+class CountingStore final : public KeyValueStore {
+public:
+    int GetInt(std::string_view key, int defaultValue) const override {
+        return inner.GetInt(key, defaultValue);
+    }
+    void SetInt(std::string_view key, int value) override {
+        ++setIntCalls;
+        inner.SetInt(key, value);
+    }
+    bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
+    void SetInts(std::span<const std::pair<std::string, int>> values) override {
+        ++setIntsCalls;
+        inner.SetInts(values);
+    }
+    MemoryKeyValueStore inner;
+    int setIntCalls = 0;
+    int setIntsCalls = 0;
+};
+
+TEST_F(DeckOrderTest, EachThemeGetsAStoredSeedAndAShuffleOfAllItsCards) {
+    LogCapture log;
+    auto law = MakeTheme(Type::LAW, 12);
+    auto med = MakeTheme(Type::MED, 30);
+    CardReader::GenerateOrder({law, med});
+
+    for (const auto& theme : {law, med}) {
+        const std::vector<int>& order = *theme->GetShuffledArrayOfLevels();
+        std::vector<int> all(static_cast<std::size_t>(theme->GetTotalCardsCount()));
+        std::iota(all.begin(), all.end(), 1);
+        EXPECT_EQ(Sorted(order), all);
+        EXPECT_NE(order, all);  // shuffled
+        const int seed = store.GetInt(ThemePrefKey(Game::SEED_PREF, theme->GetPackageType()), -1);
+        EXPECT_GE(seed, 0);
+        EXPECT_LT(seed, CardReader::SEED_LIMIT);
+    }
+    // Every card number of both orders is logged, one per line.
+    EXPECT_EQ(log.Lines(LogLevel::Debug).size(), 12u + 30u);
+    EXPECT_EQ(log.Lines(LogLevel::Debug).front(), std::to_string(law->GetShuffledArrayOfLevels()->front()));
+}
+
+TEST_F(DeckOrderTest, ShuffleKeepsAStoredSeedUnlessToldToChangeIt) {
+    auto theme = MakeTheme(Type::SPORT, 20);
+    const std::string key = ThemePrefKey(Game::SEED_PREF, Type::SPORT);
+    EXPECT_EQ(key, "com.quorvan.quorvan.SEED_PREFSPORT");
+    store.SetInt(key, 4242);
+
+    std::vector<int> first(20), again(20), changed(20);
+    std::iota(first.begin(), first.end(), 1);
+    again = changed = first;
+    CardReader::Shuffle(*theme, first, false);
+    random.Seed(999);  // whatever state the generator is in, the stored seed decides
+    CardReader::Shuffle(*theme, again, false);
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(store.GetInt(key, -1), 4242);
+
+    CardReader::Shuffle(*theme, changed, true);
+    EXPECT_NE(store.GetInt(key, -1), 4242);
+    EXPECT_NE(changed, first);
+}
+
+TEST_F(DeckOrderTest, BatchesShareSixCardsRoundRobinAmongTheThemes) {
+    struct Case {
+        std::vector<Type> themes;
+        std::vector<int> cardsPerTheme;
+    };
+    const Case cases[] = {
+        {{Type::MED}, {6}},
+        {{Type::LAW, Type::SPORT}, {3, 3}},
+        {{Type::BASE, Type::LAW, Type::MED}, {2, 2, 2}},
+        {{Type::BASE, Type::DIFFICULT, Type::LAW, Type::FINANCE}, {2, 2, 1, 1}},
+        {{Type::BASE, Type::DIFFICULT, Type::LAW, Type::MED, Type::FINANCE}, {2, 1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.themes.size()) + " themes");
+        Game::Themes themes;
+        std::vector<int> start;  // the store outlives the cases
+        for (Type type : c.themes) {
+            themes.push_back(MakeTheme(type, 50));
+            start.push_back(std::max(Reached(type), 0));
+        }
+        auto game = NewGame(themes);
+        for (int batchNumber = 0; batchNumber < 12; ++batchNumber) {
+            const auto [cards, types] = game->GetLevelsIndexes();
+            ASSERT_EQ(cards.size(), 6u);
+            ASSERT_EQ(types.size(), 6u);
+            for (std::size_t t = 0; t < themes.size(); ++t) {
+                EXPECT_EQ(std::count(types.begin(), types.end(), themes[t]), c.cardsPerTheme[t]);
+                EXPECT_EQ(Reached(c.themes[t]),
+                          (start[t] + (batchNumber + 1) * c.cardsPerTheme[t]) % 50);
+            }
+            // Each card number comes from its own theme's deck at the positions just passed.
+            for (std::size_t i = 0; i < cards.size(); ++i) {
+                const auto& order = *types[i]->GetShuffledArrayOfLevels();
+                EXPECT_NE(std::find(order.begin(), order.end(), cards[i]), order.end());
+            }
+        }
+    }
+}
+
+TEST_F(DeckOrderTest, TenCardThemeAtPositionSevenWrapsToTheStartOfItsOrder) {
+    auto theme = MakeTheme(Type::LAW, 10);
+    SetReached(Type::LAW, 7);
+    auto game = NewGame({theme});
+    const std::vector<int> order = *theme->GetShuffledArrayOfLevels();
+
+    const auto [cards, types] = game->GetLevelsIndexes();
+    EXPECT_EQ(Sorted(cards), Sorted({order[7], order[8], order[9], order[0], order[1], order[2]}));
+    EXPECT_EQ(Reached(Type::LAW), 3);
+}
+
+TEST_F(DeckOrderTest, FourCardThemeRepeatsItsFirstCardsInOneBatch) {
+    auto theme = MakeTheme(Type::FINANCE, 4);
+    auto game = NewGame({theme});
+    const std::vector<int> order = *theme->GetShuffledArrayOfLevels();
+
+    const auto [cards, types] = game->GetLevelsIndexes();
+    EXPECT_EQ(Sorted(cards), Sorted({order[0], order[1], order[2], order[3], order[0], order[1]}));
+    EXPECT_EQ(Reached(Type::FINANCE), 2);
+}
+
+TEST_F(DeckOrderTest, StoredPositionBeyondTheDeckStartsTheThemeFromZero) {
+    for (int stored : {10, 25, -3}) {
+        SCOPED_TRACE(stored);
+        auto theme = MakeTheme(Type::MED, 10);
+        SetReached(Type::MED, stored);
+        auto game = NewGame({theme});
+        const std::vector<int> order = *theme->GetShuffledArrayOfLevels();
+        const auto [cards, types] = game->GetLevelsIndexes();
+        EXPECT_EQ(Sorted(cards), Sorted({order.begin(), order.begin() + 6}));
+        EXPECT_EQ(Reached(Type::MED), 6);
+    }
+}
+
+TEST_F(DeckOrderTest, ThemeWithoutCardsGivesNoneAndNeverBreaksTheBatch) {
+    auto empty = MakeTheme(Type::SPORT, 0);
+    auto base = MakeTheme(Type::BASE, 8);
+    auto game = NewGame({empty, base});
+    const auto [cards, types] = game->GetLevelsIndexes();
+    EXPECT_EQ(cards.size(), 6u);
+    EXPECT_EQ(std::count(types.begin(), types.end(), base), 6);
+
+    auto nothing = NewGame({MakeTheme(Type::SPORT, 0)});
+    EXPECT_TRUE(nothing->GetLevelsIndexes().first.empty());
+    EXPECT_TRUE(NewGame({})->GetLevelsIndexes().first.empty());
+}
+
+TEST_F(DeckOrderTest, DeletedSeedGivesANewOrderAndKeepsThePosition) {
+    auto theme = MakeTheme(Type::DIFFICULT, 40);
+    const std::string seedKey = ThemePrefKey(Game::SEED_PREF, Type::DIFFICULT);
+    auto first = NewGame({theme});
+    const std::vector<int> firstOrder = *theme->GetShuffledArrayOfLevels();
+    first->GetLevelsIndexes();
+    const int oldSeed = store.GetInt(seedKey, -1);
+
+    NewGame({theme});  // the same seed: the same order
+    EXPECT_EQ(*theme->GetShuffledArrayOfLevels(), firstOrder);
+
+    store.DeleteKey(seedKey);
+    auto second = NewGame({theme});
+    EXPECT_TRUE(store.HasKey(seedKey));
+    EXPECT_NE(store.GetInt(seedKey, -1), oldSeed);
+    const std::vector<int> secondOrder = *theme->GetShuffledArrayOfLevels();
+    EXPECT_NE(secondOrder, firstOrder);
+    EXPECT_EQ(Reached(Type::DIFFICULT), 6);
+
+    const auto [cards, types] = second->GetLevelsIndexes();
+    EXPECT_EQ(Sorted(cards), Sorted({secondOrder.begin() + 6, secondOrder.begin() + 12}));
+}
+
+TEST_F(DeckOrderTest, SameSeedsAndPositionsGiveTheSameBatches) {
+    store.SetInt(ThemePrefKey(Game::SEED_PREF, Type::LAW), 17);
+    store.SetInt(ThemePrefKey(Game::SEED_PREF, Type::MED), 91000);
+    SetReached(Type::LAW, 5);
+    SetReached(Type::MED, 0);
+    const auto saved = store.Values();
+
+    auto draw = [&] {
+        std::vector<Game::LevelsBatch> batches;
+        auto game = NewGame({MakeTheme(Type::LAW, 30), MakeTheme(Type::MED, 30)});
+        for (int i = 0; i < 4; ++i) batches.push_back(game->GetLevelsIndexes());
+        std::vector<std::pair<int, Type>> cards;
+        for (const auto& [numbers, types] : batches)
+            for (std::size_t i = 0; i < numbers.size(); ++i)
+                cards.emplace_back(numbers[i], types[i]->GetPackageType());
+        return cards;
+    };
+    const auto first = draw();
+    for (const auto& [key, value] : saved) store.SetInt(key, value);
+    random.Seed(123);  // the generator's state before the match does not matter
+    EXPECT_EQ(draw(), first);
+}
+
+TEST_F(DeckOrderTest, ReachedPositionsAreStoredInOneWrite) {
+    CountingStore counting;
+    ModelServices::Current().store = &counting;
+    auto game = NewGame({MakeTheme(Type::BASE, 9), MakeTheme(Type::LAW, 9), MakeTheme(Type::MED, 9)});
+    const int seedWrites = counting.setIntCalls;
+    game->GetLevelsIndexes();
+    EXPECT_EQ(counting.setIntsCalls, 1);
+    EXPECT_EQ(counting.setIntCalls, seedWrites);
+    EXPECT_EQ(counting.inner.GetInt("com.quorvan.quorvan.REACHED_INDEX_PREFMED", -1), 2);
+}
+
+}  // namespace
+}  // namespace wp::test
