@@ -68,6 +68,7 @@ public:
 
     // A manager that talks through `core`, which must outlive it.
     explicit FirebaseManager(GameServicesCore& core);
+    // Clears Instance when it is this manager; completions still on their way find nothing.
     ~FirebaseManager() override;
     FirebaseManager(const FirebaseManager&) = delete;
     FirebaseManager& operator=(const FirebaseManager&) = delete;

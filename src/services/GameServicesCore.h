@@ -55,7 +55,9 @@ public:
     // its health endpoint answering); `done` gets the result on the main thread.
     void CheckDependenciesAsync(std::function<void(DependencyStatus)> done);
 
+    // Where events are posted; empty when unset.
     const std::string& AnalyticsUrl() const { return analyticsUrl_; }
+    // Where the remote configuration is fetched from; empty when unset.
     const std::string& RemoteConfigUrl() const { return remoteConfigUrl_; }
     // Headers every request to the collector carries (the API key when one is set).
     const std::vector<std::pair<std::string, std::string>>& CollectorHeaders() const { return collectorHeaders_; }

@@ -47,23 +47,19 @@ bool ProductSettings::Overlay(std::string_view text, std::string_view source) {
         Log::Error("Settings_ " + std::string(source) + " is not a JSON object; it is ignored");
         return false;
     }
-    std::map<std::string, Value, std::less<>> read;
     for (const auto& [key, value] : json.items()) {
         if (value.is_string())
-            read[key] = value.get<std::string>();
+            values_[key] = value.get<std::string>();
         else if (value.is_boolean())
-            read[key] = value.get<bool>();
+            values_[key] = value.get<bool>();
         else if (value.is_number_integer())
-            read[key] = value.get<long long>();
+            values_[key] = value.get<long long>();
         else if (value.is_number())
-            read[key] = value.get<double>();
-        else {
+            values_[key] = value.get<double>();
+        else
             Log::Error("Settings_ " + std::string(source) + ": \"" + key +
-                       "\" is not text, a number or a switch; the file is ignored");
-            return false;
-        }
+                       "\" is not text, a number or a switch; it is ignored");
     }
-    for (auto& [key, value] : read) values_[key] = std::move(value);
     return true;
 }
 

@@ -22,7 +22,8 @@ public:
     static ProductSettings Load(const std::filesystem::path& shipped, const std::filesystem::path& override);
 
     // Reads the keys of the JSON object `text` on top of the current ones; false (nothing
-    // changed, an error line written) when `text` is not a flat object. `source` names it in the log.
+    // changed, an error line written) when `text` is not an object. A key whose value is not
+    // text, a number or a switch is skipped with an error line. `source` names it in the log.
     bool Overlay(std::string_view text, std::string_view source);
 
     // The text under `key`, or `fallback` when it is absent or not text.

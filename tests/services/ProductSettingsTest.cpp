@@ -52,8 +52,7 @@ TEST_F(ProductSettingsTest, AMissingOverrideIsFineAndAMalformedOneIsLoggedAndIgn
     EXPECT_EQ(ProductSettings::Load(Shipped(), Override()).GetString("web_url"), "https://a.example/");
     EXPECT_TRUE(log.Lines(LogLevel::Error).empty());
 
-    for (const char* broken : {R"({"web_url": "https://b.example/")", R"(["web_url"])", "",
-                               R"({"web_url": "https://b.example/", "nested": {"retries": 9}})"}) {
+    for (const char* broken : {R"({"web_url": "https://b.example/")", R"(["web_url"])", ""}) {
         SCOPED_TRACE(broken);
         LogCapture caseLog;
         Write(Override(), broken);
@@ -62,6 +61,13 @@ TEST_F(ProductSettingsTest, AMissingOverrideIsFineAndAMalformedOneIsLoggedAndIgn
         EXPECT_EQ(settings.GetInt("retries", 0), 2);
         EXPECT_EQ(caseLog.Lines(LogLevel::Error).size(), 1u);
     }
+
+    // A well-formed file loses only the keys it cannot hold.
+    Write(Override(), R"({"web_url": "https://b.example/", "retries": {"nested": 9}})");
+    const auto settings = ProductSettings::Load(Shipped(), Override());
+    EXPECT_EQ(settings.GetString("web_url"), "https://b.example/");
+    EXPECT_EQ(settings.GetInt("retries", 0), 2);
+    EXPECT_EQ(log.Count(LogLevel::Error, "\"retries\" is not text"), 1);
 }
 
 TEST_F(ProductSettingsTest, GettersGiveTheFallbackForAbsentKeysAndOtherTypes) {
