@@ -1,0 +1,277 @@
+// Timed routines: their waits, their place in the frame, and their end when their owner goes.
+
+#include "EngineTestSupport.h"
+
+#include "core/Log.h"
+#include "platform/engine/ScopeGuard.h"
+#include "platform/engine/Tween.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace wp::test {
+namespace {
+
+// A component whose routines are written by the tests.
+class Host : public Component {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Host>(*this); }
+    std::vector<std::string>* order = nullptr;
+
+protected:
+    void Update(float) override { Note("Update"); }
+    void LateUpdate(float) override { Note("LateUpdate"); }
+
+private:
+    void Note(const char* what) {
+        if (order) {
+            order->push_back(what);
+        }
+    }
+};
+
+class RoutineTest : public SceneFixture {
+protected:
+    RoutineTest() { host = &canvas->CreateChild("Host")->AddComponent<Host>(); }
+    Host* host;
+};
+
+Routine CountFrames(int* steps) {
+    for (;;) {
+        ++*steps;
+        co_await NextFrame();
+    }
+}
+
+TEST_F(RoutineTest, FirstStepRunsAtOnceThenOnePerFrame) {
+    int steps = 0;
+    RoutineHandle h = host->StartRoutine(CountFrames(&steps), "count");
+    EXPECT_EQ(steps, 1);
+    EXPECT_TRUE(h.IsRunning());
+    EXPECT_EQ(h.Name(), "count");
+    Step(3);
+    EXPECT_EQ(steps, 4);
+}
+
+Routine WaitThenMark(float seconds, int* resumedAtFrame, const Scene* scene) {
+    co_await WaitSeconds(seconds);
+    *resumedAtFrame = static_cast<int>(scene->FrameCount());
+}
+
+TEST_F(RoutineTest, WaitSecondsResumesInTheFrameThatReachesTheTime) {
+    struct Case {
+        float dt;
+        float seconds;
+        int frame;  // the frame in which the routine resumes, counted from its start
+    };
+    const Case cases[] = {{0.02f, 0.1f, 5}, {0.1f, 0.3f, 3}, {1.0f / 60.0f, 0.45f, 27}, {0.05f, 0.0f, 1}, {0.3f, 0.1f, 1}};
+    for (const Case& c : cases) {
+        int resumed = -1;
+        const int start = static_cast<int>(scene.FrameCount());
+        host->StartRoutine(WaitThenMark(c.seconds, &resumed, &scene));
+        for (int i = 0; i < 100 && resumed < 0; ++i) {
+            scene.Step(c.dt);
+        }
+        EXPECT_EQ(resumed - start, c.frame) << "dt " << c.dt << ", wait " << c.seconds;
+    }
+}
+
+Routine Ordered(std::vector<std::string>* order) {
+    order->push_back("started");
+    co_await NextFrame();
+    order->push_back("after NextFrame");
+    co_await EndOfFrame();
+    order->push_back("after EndOfFrame");
+}
+
+TEST_F(RoutineTest, PassesRunInTheDocumentedOrderWithinAFrame) {
+    std::vector<std::string> order;
+    host->order = &order;
+    Step();  // Start, so Update and LateUpdate run
+    order.clear();
+    host->StartRoutine(Ordered(&order));
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"started", "Update", "after NextFrame", "LateUpdate", "after EndOfFrame"}));
+}
+
+Routine WaitForFlag(const bool* flag, int* resumedAtFrame, const Scene* scene) {
+    co_await Until([flag] { return *flag; });
+    *resumedAtFrame = static_cast<int>(scene->FrameCount());
+}
+
+TEST_F(RoutineTest, UntilIsTestedFromTheNextFrameOn) {
+    bool flag = true;
+    int resumed = -1;
+    host->StartRoutine(WaitForFlag(&flag, &resumed, &scene));
+    EXPECT_EQ(resumed, -1);  // already true, but it still waits for the next frame
+    Step();
+    EXPECT_EQ(resumed, 1);
+
+    flag = false;
+    resumed = -1;
+    host->StartRoutine(WaitForFlag(&flag, &resumed, &scene));
+    Step(3);
+    EXPECT_EQ(resumed, -1);
+    flag = true;
+    Step();
+    EXPECT_EQ(resumed, 5);
+}
+
+Routine Guarded(int* undone, int* steps) {
+    ScopeGuard undo([undone] { ++*undone; });
+    for (;;) {
+        ++*steps;
+        co_await WaitSeconds(0.05f);
+    }
+}
+
+TEST_F(RoutineTest, EndsWhenItsComponentIsHiddenOrSwitchedOffOrStopped) {
+    enum class End { HideNode, HideParent, DisableComponent, StopHandle, DestroyNode };
+    for (End end : {End::HideNode, End::HideParent, End::DisableComponent, End::StopHandle, End::DestroyNode}) {
+        int undone = 0;
+        int steps = 0;
+        Node* node = canvas->CreateChild("Owner");
+        auto& owner = node->AddComponent<Host>();
+        RoutineHandle h = owner.StartRoutine(Guarded(&undone, &steps), "guarded");
+        Step(4);
+        ASSERT_EQ(steps, 2);
+        switch (end) {
+            case End::HideNode: node->SetActive(false); break;
+            case End::HideParent: canvas->SetActive(false); break;
+            case End::DisableComponent: owner.SetEnabled(false); break;
+            case End::StopHandle: h.Stop(); break;
+            case End::DestroyNode: node->Destroy(); break;
+        }
+        EXPECT_EQ(undone, 1) << static_cast<int>(end);  // the guard ran as the routine ended
+        EXPECT_FALSE(h.IsRunning());
+        canvas->SetActive(true);
+        if (end != End::DestroyNode) {
+            node->SetActive(true);
+            owner.SetEnabled(true);
+            EXPECT_EQ(owner.RunningRoutineCount(), 0);
+        }
+        Step(10);
+        EXPECT_EQ(steps, 2) << static_cast<int>(end);  // showing it again does not revive it
+        EXPECT_EQ(undone, 1);
+    }
+}
+
+Routine Inner(int* undone) {
+    ScopeGuard undo([undone] { ++*undone; });
+    co_await WaitSeconds(10.0f);
+}
+
+Routine Outer(int* undone, bool* innerDone) {
+    co_await Inner(undone);
+    *innerDone = true;
+}
+
+TEST_F(RoutineTest, StoppingAnOuterRoutineEndsTheRoutineItAwaits) {
+    int undone = 0;
+    bool innerDone = false;
+    RoutineHandle h = host->StartRoutine(Outer(&undone, &innerDone));
+    Step(3);
+    h.Stop();
+    EXPECT_EQ(undone, 1);
+    EXPECT_FALSE(innerDone);
+}
+
+Routine HideSelf(Node* node, int* undone, int* after) {
+    ScopeGuard undo([undone] { ++*undone; });
+    co_await NextFrame();
+    node->SetActive(false);  // ends this very routine at its next wait
+    ++*after;
+    co_await NextFrame();
+    ++*after;
+}
+
+TEST_F(RoutineTest, ARoutineThatHidesItsOwnNodeEndsAtItsNextWait) {
+    int undone = 0;
+    int after = 0;
+    RoutineHandle h = host->StartRoutine(HideSelf(&host->GetNode(), &undone, &after));
+    Step(3);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(undone, 1);
+    EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(RoutineTest, DroppingAnUnstartedRoutineRunsNothing) {
+    int steps = 0;
+    { Routine r = CountFrames(&steps); }
+    EXPECT_EQ(steps, 0);
+}
+
+class CaptureLog : public LogSink {
+public:
+    void Write(LogLevel level, std::string_view line) override {
+        if (level == LogLevel::Error) {
+            errors.emplace_back(line);
+        }
+    }
+    std::vector<std::string> errors;
+};
+
+Routine Throws(int* steps) {
+    ++*steps;
+    co_await NextFrame();
+    throw std::runtime_error("bad data");
+}
+
+TEST_F(RoutineTest, RefusalsAndFailuresAreLoggedNotFatal) {
+    CaptureLog sink;
+    Log::SetSink(&sink);
+    int steps = 0;
+    host->GetNode().SetActive(false);
+    RoutineHandle refused = host->StartRoutine(CountFrames(&steps), "late");
+    EXPECT_FALSE(refused.IsRunning());
+    EXPECT_EQ(steps, 0);
+
+    host->GetNode().SetActive(true);
+    RoutineHandle failing = host->StartRoutine(Throws(&steps), "thrower");
+    Step(2);
+    Log::SetSink(nullptr);
+    EXPECT_FALSE(failing.IsRunning());
+    ASSERT_EQ(sink.errors.size(), 2u);
+    EXPECT_NE(sink.errors[0].find("\"late\" not started"), std::string::npos) << sink.errors[0];
+    EXPECT_NE(sink.errors[1].find("\"thrower\" ended by an exception: bad data"), std::string::npos) << sink.errors[1];
+}
+
+// The animation loop of the game's hand-written routines.
+Routine Animate(Component* owner, float from, float to, float duration, float* value, int* steps) {
+    float elapsed = 0.0f;
+    while (elapsed <= duration) {
+        elapsed += owner->DeltaTime();
+        *value = Lerp(from, to, Clamp01(elapsed / duration));
+        ++*steps;
+        co_await NextFrame();
+    }
+}
+
+TEST_F(RoutineTest, LinearAnimationLoopLandsExactlyOnItsTarget) {
+    struct Case {
+        float from, to, duration, dt;
+        int steps;
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, 0.25f, 1.0f / 60.0f, 16},  // whether 15 steps sum to <= 0.25 is up to rounding
+        {0.1f, 0.3f, 0.2f, 0.02f, 11},
+        {-3.7f, 12.9f, 0.35f, 1.0f / 30.0f, 11},
+        {0.6f, 0.0f, 0.5f, 0.3f, 2},
+        {5.0f, 5.0f, 0.1f, 0.016f, 7},
+    };
+    for (const Case& c : cases) {
+        float value = c.from;
+        int steps = 0;
+        scene.Step(c.dt);  // the routine's first step, run at once, reads this frame's dt
+        RoutineHandle h = host->StartRoutine(Animate(host, c.from, c.to, c.duration, &value, &steps));
+        for (int i = 0; i < 200 && h.IsRunning(); ++i) {
+            scene.Step(c.dt);
+        }
+        EXPECT_EQ(value, c.to) << c.from << " -> " << c.to;  // exactly, not nearly
+        EXPECT_NEAR(steps, c.steps, 1) << c.from << " -> " << c.to;
+    }
+}
+
+}  // namespace
+}  // namespace wp::test
