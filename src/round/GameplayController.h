@@ -1,0 +1,105 @@
+#pragma once
+// One team's round on the round screen: passes the turn, deals the cards of the stack from the
+// match's batches, restarts the countdown and the recording, records the top card at the end,
+// closes the round screen and reports the round to analytics.
+//
+// Screen data: attach it to the round screen's root node (`_gameplayObject`), so that hiding the
+// screen brings back the turn screen. Set the three Cards, `_timer`, `_scoresScreen` (the turn
+// screen's node), `_warningDialog` (the leave dialog's node), `_leaveButton` and `_yesButton`,
+// and `_microphone` (capture is skipped, with a log line, when it is null). Bind the buttons:
+// leave -> LeaveButtonClicked, the dialog's yes -> YesButtonClickedFromDialog, its no ->
+// NoButtonClickedFromDialog, settings -> SettingsButtonClicked, rules -> RulesButtonClicked.
+// The settings and rules screens resume the countdown themselves when they close
+// (Timer::WaitForDialogsAnim / PauseTimerWithDelay with false).
+
+#include "model/Game.h"
+#include "platform/engine/Component.h"
+
+#include <memory>
+
+namespace wp {
+
+class AudioClip;
+class Button;
+class Card;
+class Microphone;
+class Node;
+class Timer;
+
+class GameplayController : public Component {
+public:
+    static constexpr float TIME_IS_UP_SOUND_SECONDS = 1.9f;  // left for the time-up sound
+    static constexpr double RECORDING_CLIP_SECONDS = 60.0;   // capacity of one segment's clip
+    static constexpr int RECORDING_RATE = 44100;              // samples per second
+    // Cards tried in a row for one place before giving up on unreadable card files.
+    static constexpr int MAX_CARD_READ_ATTEMPTS = 60;
+
+    Card* _playableCard = nullptr;   // the top card, the only one that takes touches
+    Card* _nextCard = nullptr;       // the second card
+    Card* _lastCard = nullptr;       // the third card
+    Timer* _timer = nullptr;         // the round's countdown
+    Node* _scoresScreen = nullptr;   // the turn screen
+    Node* _gameplayObject = nullptr; // the round screen itself
+    Node* _warningDialog = nullptr;  // the dialog that asks whether to leave the round
+    Button* _leaveButton = nullptr;  // opens the dialog; not interactable once the round is over
+    Button* _yesButton = nullptr;    // the dialog's confirming button; likewise
+    Microphone* _microphone = nullptr;  // the capture device of the recording
+
+    int index = 0;                        // batch position of the card dealt last (third place)
+    Game::LevelsBatch _arrayOfShuffledLevels;  // the current batch
+    float startTime = 60.0f;              // time left when the current segment started
+    std::shared_ptr<AudioClip> audioSource;  // the clip being captured into, while capturing
+
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<GameplayController>(*this); }
+    void RemapReferences(const CloneMap& map) override;
+
+    // Begins a round: turn, batch, the three cards, countdown, match round, recording, analytics.
+    void StartLevel();
+    // Advances the stack after the top card was finished; called at the end of the animation.
+    void CardIsGuessed();
+    // Records the top card in the match, unless it has already joined the round. Once a round.
+    void RoundCompleted();
+    // Closes the round after time out, leaving time for the time-up sound.
+    void CloseGameplayTimeIsUp();
+    // Closes the round on the next frame, stopping the warning and time-up sounds.
+    void CloseGameplay();
+    // Waits `delay` seconds (0: the next frame), hides the round screen and logs the round.
+    Routine CloseAfterPlayingSound(float delay);
+    // The dialog's yes: RoundCompleted, then CloseGameplay.
+    void YesButtonClickedFromDialog();
+    // The leave button: pauses the countdown and opens the dialog (not once the round is over).
+    void LeaveButtonClicked();
+    // The dialog's no: closes the dialog and resumes the countdown.
+    void NoButtonClickedFromDialog();
+    // The settings button during a round: pauses the countdown (the settings resume it).
+    void SettingsButtonClicked();
+    // The rules button during a round: pauses the countdown (the rules resume it).
+    void RulesButtonClicked();
+    // Whether the round runs: started and neither run out nor left.
+    bool IsRoundRunning() const { return _roundRunning; }
+
+    // Starts a recording segment, when recording is on and none is being captured.
+    void StartRecording();
+    // Ends the segment being captured and stores it in the match with its length.
+    void StopRecording();
+    // Starts the capture on the chosen microphone.
+    Routine StartMic();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update(float dt) override;
+
+private:
+    void DealCard(Card& card, bool touches, int darkIndex);
+    void AdvanceIndex();
+    void LogRound() const;
+    void EndCapture();
+
+    bool _roundRunning = false;
+    bool _closing = false;
+    bool _capturing = false;
+};
+
+}  // namespace wp
