@@ -1,0 +1,80 @@
+#include "app/TitleScreen.h"
+
+#include "core/Log.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Text.h"
+#include "platform/system/Display.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace wp {
+namespace {
+
+Node* Stretched(Node* parent, const char* name) {
+    Node* node = parent->CreateChild(name);
+    node->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    node->SetSizeDelta({0.0f, 0.0f});
+    return node;
+}
+
+// A node spanning `from`..`to` of its parent's height, full width with a margin.
+Node* Band(Node* parent, const char* name, float from, float to) {
+    Node* node = parent->CreateChild(name);
+    node->SetAnchors({0.0f, from}, {1.0f, to});
+    node->SetSizeDelta({-80.0f, 0.0f});
+    return node;
+}
+
+Text& Label(Node* node, std::string text, float size, bool bold, Color color) {
+    Text& label = node->AddComponent<Text>();
+    label.SetText(std::move(text));
+    label.SetFontSize(size);
+    label.SetBold(bold);
+    label.SetWrap(true);
+    label.SetColor(color);
+    label.SetAlignment(Text::HAlign::Center, Text::VAlign::Middle);
+    return label;
+}
+
+}  // namespace
+
+std::string TitleScreen::Title(const std::filesystem::path& resourcesDir, const std::string& language) {
+    const std::filesystem::path path = resourcesDir / language / "strings.json";
+    std::ifstream in(path);
+    const nlohmann::json strings = nlohmann::json::parse(in, nullptr, false);
+    if (strings.is_object() && strings.contains("app.title") && strings["app.title"].is_string()) {
+        return strings["app.title"].get<std::string>();
+    }
+    Log::Error("STRINGS__ no app.title in " + path.string());
+    return "Բառախաղ";
+}
+
+void TitleScreen::Build(Scene& scene, const Display& display, const std::filesystem::path& resourcesDir,
+                        const std::string& language) {
+    Node* canvas = scene.CreateCanvas("TitleScreen");
+    Stretched(canvas, "Background")->AddComponent<Image>().SetColor({0.13f, 0.11f, 0.24f, 1.0f});
+
+    // The content keeps clear of notches: its anchors span the display's safe area.
+    Node* safe = Stretched(canvas, "SafeArea");
+    const PixelSize size = display.Size();
+    const PixelRect area = display.SafeArea();
+    if (size.width > 0 && size.height > 0) {
+        safe->SetAnchors({static_cast<float>(area.x) / size.width, static_cast<float>(area.y) / size.height},
+                         {static_cast<float>(area.x + area.width) / size.width,
+                          static_cast<float>(area.y + area.height) / size.height});
+    }
+
+    Image& logo = Band(safe, "Logo", 0.55f, 0.85f)->AddComponent<Image>();
+    logo.SetSprite("pictures/logo.svg");
+    logo.SetPreserveAspect(true);
+    logo.SetRaycastTarget(false);
+
+    Label(Band(safe, "Title", 0.42f, 0.54f), Title(resourcesDir, language), 120.0f, true, {1.0f, 0.78f, 0.24f, 1.0f});
+    Label(Band(safe, "Welcome", 0.30f, 0.40f), "Բարի գալուստ · Welcome", 56.0f, false, Color::White());
+    Label(Band(safe, "Teams", 0.20f, 0.28f), "2–4 թիմ · 2–4 teams · 60″", 44.0f, false, {0.75f, 0.75f, 0.85f, 1.0f});
+}
+
+}  // namespace wp

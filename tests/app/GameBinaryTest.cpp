@@ -1,0 +1,125 @@
+// The game binary run headless as a player's machine would run it: a script of touches and
+// screenshots, and the exit status of bad command lines.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+
+namespace wp {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameBinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device seed;
+        dir = fs::temp_directory_path() / ("wordparty-app-test-" + std::to_string(seed()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    // Runs the binary with `args` under `env`; returns its exit status, with its error output in `errors`.
+    int Run(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy") {
+        const fs::path binary = fs::path(WP_BINARY_DIR) / "wordparty";
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " '" + binary.string() + "' " + args +
+                                    " > '" + (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() + "'";
+        const int status = std::system(command.c_str());
+        std::ifstream err(dir / "err.txt");
+        errors.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+        std::ifstream out(dir / "out.txt");
+        output.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path Write(const char* name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+
+    std::string Quoted(const fs::path& p) const { return "'" + p.string() + "'"; }
+
+    fs::path dir;
+    std::string errors;
+    std::string output;
+};
+
+TEST_F(GameBinaryTest, ScriptedRunWritesTheScreenshotsItAsksFor) {
+    const fs::path script = Write("run.txt",
+                                  "0.1 screenshot first.png\n"
+                                  "0.3 tap 180 320\n"
+                                  "0.4 drag 100 500 100 200 0.2\n"
+                                  "0.7 type Արամ\n"
+                                  "0.8 key Return\n"
+                                  "1.0 screenshot\n"
+                                  "1.1 quit\n");
+    ASSERT_EQ(Run("--size 360x640 --lang hy --data-dir " + Quoted(dir / "data") + " --script " + Quoted(script) +
+                  " --screenshot-dir " + Quoted(dir / "shots")),
+              0)
+        << errors;
+
+    for (const char* name : {"first.png", "screenshot-1.png"}) {
+        SDL_Surface* loaded = IMG_Load((dir / "shots" / name).string().c_str());
+        ASSERT_NE(loaded, nullptr) << name << ": " << IMG_GetError() << "\n" << errors;
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        EXPECT_EQ(shot->w, 360);
+        EXPECT_EQ(shot->h, 640);
+        // Not blank: a drawn screen has a background, pictures and text in many colours.
+        std::set<Uint32> colours;
+        for (int y = 0; y < shot->h; y += 2) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot->pixels) + y * shot->pitch);
+            for (int x = 0; x < shot->w; x += 2) colours.insert(row[x]);
+        }
+        EXPECT_GT(colours.size(), 50u) << name;
+        SDL_FreeSurface(shot);
+    }
+    EXPECT_TRUE(fs::exists(dir / "data" / "wordparty.log"));
+}
+
+TEST_F(GameBinaryTest, RunEndsAfterTheFramesOrSecondsAskedFor) {
+    EXPECT_EQ(Run("--frames 5 --data-dir " + Quoted(dir / "data")), 0) << errors;
+    EXPECT_EQ(Run("--quit-after 0.2 --data-dir " + Quoted(dir / "data")), 0) << errors;
+}
+
+TEST_F(GameBinaryTest, BadCommandLinesAndScriptsExitWithTwoAndSayWhy) {
+    EXPECT_EQ(Run("--fullscreen"), 2);
+    EXPECT_NE(errors.find("unknown option '--fullscreen'"), std::string::npos) << errors;
+
+    EXPECT_EQ(Run("--size 0x0"), 2);
+    EXPECT_NE(errors.find("--size"), std::string::npos) << errors;
+
+    const fs::path bad = Write("bad.txt", "0.1 tap 10 10\n0.2 pinch 1 2\n");
+    EXPECT_EQ(Run("--script " + Quoted(bad)), 2);
+    EXPECT_NE(errors.find("line 2: unknown step 'pinch'"), std::string::npos) << errors;
+
+    EXPECT_EQ(Run("--script " + Quoted(dir / "missing.txt")), 2);
+    EXPECT_NE(errors.find("cannot read the script"), std::string::npos) << errors;
+}
+
+TEST_F(GameBinaryTest, HelpListsTheOptionsAndTheScriptFormat) {
+    EXPECT_EQ(Run("--help"), 0);
+    EXPECT_NE(output.find("--screenshot-dir"), std::string::npos);
+    EXPECT_NE(output.find("T drag X1 Y1 X2 Y2 S"), std::string::npos);
+}
+
+TEST_F(GameBinaryTest, WithoutADisplayTheGameSaysSoAndFails) {
+    // No display server and no run without a screen asked for.
+    EXPECT_EQ(Run("--frames 1 --data-dir " + Quoted(dir / "data"), "-u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy"), 1);
+    EXPECT_NE(errors.find("no display available"), std::string::npos) << errors;
+}
+
+}  // namespace
+}  // namespace wp
