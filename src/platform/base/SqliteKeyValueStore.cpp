@@ -58,6 +58,15 @@ bool IsTransient(int code) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
 }
 
+// `text` on one log line: line feeds become "; ", and a long report is cut short.
+std::string OneLine(std::string text) {
+    constexpr std::size_t MAX_LENGTH = 160;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+        text.replace(at, 1, "; ");
+    if (text.size() > MAX_LENGTH) text = text.substr(0, MAX_LENGTH) + "...";
+    return text;
+}
+
 // The first column of the first row of `sql`; `code` is SQLITE_ROW when there was one.
 std::string QueryText(sqlite3* db, const char* sql, int& code) {
     sqlite3_stmt* statement = nullptr;
@@ -134,7 +143,7 @@ bool SqliteKeyValueStore::Open(const fs::path& target, std::string& error, int& 
     if (code != SQLITE_ROW) return failed("integrity check");
     if (verdict != "ok") {
         code = SQLITE_CORRUPT;
-        error = "integrity check: " + verdict;
+        error = "integrity check: " + OneLine(verdict);
         return false;
     }
 

@@ -1,0 +1,84 @@
+#pragma once
+// Helpers of the base platform tests: a temporary folder of the test's own and a log that
+// records its lines.
+
+#include "core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wp::test {
+
+// A new empty folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wp-base-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes `content` to `file`, byte for byte, creating its folders.
+inline void WriteFile(const std::filesystem::path& file, const std::string& content) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+// The whole content of `file`.
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Keeps every log line written while it exists.
+class LogCapture final : public LogSink {
+public:
+    LogCapture() : previous_(&Log::Sink()) { Log::SetSink(this); }
+    ~LogCapture() override { Log::SetSink(previous_); }
+    void Write(LogLevel level, std::string_view line) override {
+        std::lock_guard lock(mutex_);
+        lines_.emplace_back(level, std::string(line));
+    }
+    // The lines of `level`, in order.
+    std::vector<std::string> Lines(LogLevel level) const {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> matching;
+        for (const auto& [lineLevel, line] : lines_)
+            if (lineLevel == level) matching.push_back(line);
+        return matching;
+    }
+    // Whether a line of `level` contains `text`.
+    bool Has(LogLevel level, const std::string& text) const {
+        for (const std::string& line : Lines(level))
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+private:
+    LogSink* previous_;
+    mutable std::mutex mutex_;
+    std::vector<std::pair<LogLevel, std::string>> lines_;
+};
+
+}  // namespace wp::test
