@@ -91,12 +91,12 @@ void BM_ReadCard(benchmark::State& state) {
     TempDir dir;
     constexpr int CARDS = 200;
     for (int card = 1; card <= CARDS; ++card) {
-        const fs::path file = dir.path / "Cards" / "law" / std::to_string(card);
+        const fs::path file = dir.path / "hy" / "Cards" / "law" / std::to_string(card);
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << "contract " << card << "\nwitness\nappeal\n"
                                               << "\xD5\xA4\xD5\xA1\xD5\xBF\xD5\xA1\xD6\x80\xD5\xA1\xD5\xB6\nverdict";
     }
-    FileResourceLoader resources({dir.path / "hy", dir.path});  // the pack misses, as for pictures
+    FileResourceLoader resources({dir.path / "hy", dir.path});  // the language pack, then shared
     MemoryKeyValueStore store;  // reading a card touches no store
     Services services(store, &resources);
 
