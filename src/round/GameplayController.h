@@ -16,6 +16,7 @@
 #include "platform/engine/Component.h"
 
 #include <memory>
+#include <string>
 
 namespace wp {
 
@@ -94,12 +95,18 @@ protected:
 private:
     void DealCard(Card& card, bool touches, int darkIndex);
     void AdvanceIndex();
+    void PauseForDialog();
+    Routine PauseAfterClosedCard();
+    void SetRoundButtonsInteractable(bool interactable);
     void LogRound() const;
     void EndCapture();
 
     bool _roundRunning = false;
-    bool _closing = false;
+    bool _dialogPausedTimer = false;
     bool _capturing = false;
+    std::string _captureDevice;
+    RoutineHandle _closeRoutine;
+    RoutineHandle _pendingPause;
 };
 
 }  // namespace wp

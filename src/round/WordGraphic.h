@@ -53,6 +53,7 @@ protected:
     void OnPointerClick(const PointerEvent& e) override;
 
 private:
+    void FindParts();
     void ShowHighlight();
 
     Color _selectedColor;
