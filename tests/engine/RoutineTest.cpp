@@ -3,6 +3,7 @@
 #include "EngineTestSupport.h"
 
 #include "core/Log.h"
+#include "core/MainThread.h"
 #include "platform/engine/ScopeGuard.h"
 #include "platform/engine/Tween.h"
 
@@ -271,6 +272,34 @@ TEST_F(RoutineTest, LinearAnimationLoopLandsExactlyOnItsTarget) {
         EXPECT_EQ(value, c.to) << c.from << " -> " << c.to;  // exactly, not nearly
         EXPECT_NEAR(steps, c.steps, 1) << c.from << " -> " << c.to;
     }
+}
+
+TEST_F(RoutineTest, WakeHintsTellTheLoopWhenItMaySleep) {
+    Step();
+    EXPECT_FALSE(scene.WantsNextFrame());
+    EXPECT_GT(scene.SecondsUntilNextWake(), 1e6f);
+
+    int resumed = -1;
+    host->StartRoutine(WaitThenMark(0.5f, &resumed, &scene));
+    Step(6);  // 0.1 s
+    EXPECT_FALSE(scene.WantsNextFrame());  // a timed wait alone lets the loop sleep...
+    EXPECT_NEAR(scene.SecondsUntilNextWake(), 0.4f, 1e-4f);  // ...until it is due
+
+    int steps = 0;
+    host->StartRoutine(CountFrames(&steps));
+    EXPECT_TRUE(scene.WantsNextFrame());
+}
+
+TEST_F(RoutineTest, WorkPostedFromOtherThreadsRunsAtTheStartOfTheFrame) {
+    std::vector<std::string> order;
+    host->order = &order;
+    Step();
+    order.clear();
+    MainThread::Post([&] { order.push_back("posted"); });
+    EXPECT_TRUE(order.empty());
+    Step();
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), "posted");
 }
 
 }  // namespace

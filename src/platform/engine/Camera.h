@@ -22,6 +22,8 @@ public:
     Vec2 WorldToWindow(Vec2 world) const;
     // A window pixel in world space (z = 0).
     Vec2 WindowToWorld(Vec2 windowPixel) const;
+    // A screen point in pixels measured from the bottom-left corner (y up) in world space.
+    Vec2 ScreenToWorld(Vec2 screenPoint) const { return WindowToWorld({screenPoint.x, _windowSize.y - screenPoint.y}); }
     // World space to window pixels as an affine map.
     Affine2 WorldToWindowMatrix() const;
 

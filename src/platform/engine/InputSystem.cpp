@@ -212,7 +212,8 @@ void InputSystem::PointerUp(const InputEvent& e, bool cancelled) {
     f.event.position = e.position;
 
     Send(f.pressTarget, kPointerPress, [&](Component& c) { c.OnPointerUp(f.event); });
-    if (!cancelled && f.eligibleForClick && f.pressTarget && f.pressTarget->ActiveInHierarchy()) {
+    if (!cancelled && f.eligibleForClick && f.pressTarget && f.pressTarget->ActiveInHierarchy() &&
+        !UnderLockedGroup(f.pressTarget)) {
         Node* over = HitTest(e.position);
         if (over && over->IsInside(f.pressTarget)) {
             Send(f.pressTarget, kPointerPress, [&](Component& c) { c.OnPointerClick(f.event); });

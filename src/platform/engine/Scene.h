@@ -67,6 +67,7 @@ public:
     float PixelsPerLayoutUnit() const { return _camera.WindowSize().y / _canvasSize.y; }
     const Camera& GetCamera() const { return _camera; }
     InputSystem& Input() { return _input; }
+    const InputSystem& Input() const { return _input; }
 
     // Runs one frame of `dt` seconds (see above).
     void Step(float dt);
