@@ -68,9 +68,13 @@ TEST_F(LifecycleTest, CallsFollowTheDocumentedOrder) {
     log.clear();
     node->Destroy();
     EXPECT_EQ(log, (Log{"A.OnDisable", "A.OnDestroy"}));
-    EXPECT_EQ(canvas->ChildCount(), 0);  // detached at once
-    EXPECT_TRUE(node->IsDestroyed());    // still readable until the end of the frame
+    EXPECT_EQ(canvas->ChildCount(), 1);  // still listed, hidden, until the end of the frame
+    EXPECT_TRUE(node->IsDestroyed());
+    EXPECT_FALSE(node->ActiveInHierarchy());
+    node->SetActive(true);  // cannot come back
+    EXPECT_FALSE(node->ActiveInHierarchy());
     Step();
+    EXPECT_EQ(canvas->ChildCount(), 0);
     EXPECT_EQ(log.size(), 2u);
 }
 
@@ -134,6 +138,22 @@ TEST_F(LifecycleTest, TreeChangesDuringUpdateTakeEffectSafely) {
     EXPECT_EQ(log, (Log{"C.Start", "A.Update", "C.Update", "A.LateUpdate", "C.LateUpdate"}));
     ASSERT_EQ(canvas->ChildCount(), 2);
     EXPECT_EQ(canvas->Child(1), created);
+}
+
+TEST_F(LifecycleTest, ALoopMayDestroyChildrenAsItGoes) {
+    Node* list = canvas->CreateChild("List");
+    for (int i = 0; i < 6; ++i) {
+        list->CreateChild("Row" + std::to_string(i));
+    }
+    const int half = list->ChildCount() / 2;
+    for (int i = 0; i < half; ++i) {
+        list->Child(i)->Destroy();
+    }
+    list->Child(0)->CreateChild("Inner")->Destroy();  // inside an already destroyed subtree
+    Step();
+    ASSERT_EQ(list->ChildCount(), 3);
+    EXPECT_EQ(list->Child(0)->Name(), "Row3");
+    EXPECT_EQ(list->Child(2)->Name(), "Row5");
 }
 
 TEST_F(LifecycleTest, InstantiateCopiesComponentsAndPointsReferencesAtTheCopy) {

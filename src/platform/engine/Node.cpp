@@ -167,13 +167,17 @@ void Node::Destroy() {
     }
     UpdateActivity(false);
     CallDestroy();
+    Changed();
+    _scene->Bury(this);
+}
+
+std::unique_ptr<Node> Node::Detach() {
     auto& siblings = _parent->_children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
-    Changed();
-    _scene->Bury(std::move(self));
+    return self;
 }
 
 void Node::CallDestroy() {

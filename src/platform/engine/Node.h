@@ -55,8 +55,9 @@ public:
     // pointed at the copies), placed as the last child of `parent`. Its own active flag is
     // copied; Awake/OnEnable run on the copies when they end up active.
     Node* Instantiate(Node* parent) const;
-    // Removes the node: hidden (OnDisable), OnDestroy called, detached from its parent at
-    // once, freed at the end of the frame. Pointers to it stay valid until then.
+    // Removes the node: it is hidden (OnDisable) and told (OnDestroy) at once, and stays in its
+    // parent's list, inactive and IsDestroyed(), until the end of the frame step, where it is
+    // detached and freed; so a loop over the children may destroy them as it goes.
     void Destroy();
     bool IsDestroyed() const { return _destroyed; }
 
@@ -180,6 +181,7 @@ private:
     Vec2 AnchorReference() const;
     std::unique_ptr<Node> CopySubtree(Node* parent, CloneMap& map) const;
     void CallDestroy();
+    std::unique_ptr<Node> Detach();
     void Describe(std::string& out, int depth) const;
     void Changed();
 

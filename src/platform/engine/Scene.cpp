@@ -22,7 +22,7 @@ Scene::~Scene() {
     _root->_activeSelf = false;
     _root->UpdateActivity(false);
     _root->CallDestroy();
-    _graveyard.clear();
+    _destroyed.clear();
     _root.reset();
 }
 
@@ -128,16 +128,27 @@ void Scene::Step(float dt) {
     }
 
     _phase = FramePhase::Cleanup;
-    std::vector<std::unique_ptr<Node>> dead;
-    dead.swap(_graveyard);
-    std::erase_if(_canvases, [](Node* c) { return c->IsDestroyed(); });
-    dead.clear();
+    FreeDestroyed();
     RunLayout();
     _walk.clear();
     _phase = FramePhase::Idle;
 }
 
-void Scene::Bury(std::unique_ptr<Node> node) { _graveyard.push_back(std::move(node)); }
+void Scene::Bury(Node* node) { _destroyed.push_back(node); }
+
+void Scene::FreeDestroyed() {
+    std::erase_if(_canvases, [](Node* c) { return c->IsDestroyed(); });
+    // Only the topmost destroyed node of a subtree is detached; its subtree goes with it. All
+    // are detached before any is freed, so no pointer of the list dangles while it is read.
+    std::vector<std::unique_ptr<Node>> dead;
+    for (Node* node : _destroyed) {
+        if (node->Parent() && !node->Parent()->IsDestroyed()) {
+            dead.push_back(node->Detach());
+        }
+    }
+    _destroyed.clear();
+    dead.clear();
+}
 
 bool Scene::WantsNextFrame() const {
     if (_input.AnyFingerDown()) {

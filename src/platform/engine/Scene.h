@@ -18,10 +18,11 @@
 //   5. LateUpdate(dt) (animation players, scroll views, carousels);
 //   6. the layout pass (OnLayout: grids place their children);
 //   7. routines waiting for the end of the frame are resumed;
-//   8. destroyed nodes are freed, and the layout pass runs again for the frame's last changes.
+//   8. destroyed nodes are detached and freed, and the layout pass runs again for the frame's
+//      last changes.
 // Then the platform draws, when VisibleChanged(). Every call of the frame sees the same dt.
 // Components are walked over a list taken when the walk starts: nodes created during a walk
-// join the next walk; destroyed ones are skipped at once and freed in step 8.
+// join the next walk; destroyed ones are hidden at once (so skipped) and freed in step 8.
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/DrawItem.h"
@@ -149,13 +150,14 @@ private:
 
     void Snapshot();
     void RunLayout();
-    void Bury(std::unique_ptr<Node> node);
+    void Bury(Node* node);
+    void FreeDestroyed();
     void CollectFrom(const Node& node, float opacity, bool clipped, Rect clip, std::vector<DrawItem>& out) const;
     void UpdateCanvas(Node& canvas);
 
     std::unique_ptr<Node> _root;
     std::vector<Node*> _canvases;
-    std::vector<std::unique_ptr<Node>> _graveyard;
+    std::vector<Node*> _destroyed;
     std::vector<Component*> _walk;
     Camera _camera;
     Vec2 _canvasSize{kReferenceWidth, kReferenceHeight};
