@@ -1,0 +1,24 @@
+#include "app/round/FitInParent.h"
+
+#include "platform/engine/Node.h"
+
+#include <algorithm>
+
+namespace wp {
+
+float FitInParent::FitScale(Vec2 size, Vec2 room) {
+    if (size.x <= 0.0f || size.y <= 0.0f) return 1.0f;
+    return std::clamp(std::min(room.x / size.x, room.y / size.y), 0.0f, 1.0f);
+}
+
+void FitInParent::OnLayout() {
+    Node& node = GetNode();
+    if (!node.Parent()) return;
+    const Vec2 room = node.Parent()->Size();
+    if (room == _fittedRoom) return;
+    const float scale = FitScale(node.Size(), room);
+    node.SetLocalScale({scale, scale, 1.0f});
+    _fittedRoom = room;
+}
+
+}  // namespace wp

@@ -1,0 +1,256 @@
+#include "app/round/RoundScreen.h"
+
+#include "app/content/ScreenTexts.h"
+#include "app/round/ClosedCardStates.h"
+#include "app/round/FitInParent.h"
+#include "app/round/ScreenLayout.h"
+#include "app/round/TimerRing.h"
+#include "platform/engine/AnimationPlayer.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Text.h"
+#include "round/Card.h"
+#include "round/CardsAnimations.h"
+#include "round/ClosedCardSkin.h"
+#include "round/GameplayController.h"
+#include "round/Timer.h"
+#include "round/WordGraphic.h"
+
+#include <string>
+
+namespace wp {
+namespace {
+
+using namespace ScreenLayout;
+
+constexpr Color BACKGROUND{0.09f, 0.08f, 0.18f, 1.0f};
+constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};  // dark text on light faces
+constexpr Color ROUND_BUTTON{1.0f, 1.0f, 1.0f, 0.14f};
+constexpr Color PAUSE_FACE{1.0f, 0.78f, 0.24f, 1.0f};
+constexpr Color PLAY_FACE{0.36f, 0.84f, 0.50f, 1.0f};
+constexpr Color LOW_TIME{1.0f, 0.33f, 0.28f, 1.0f};
+constexpr Color DIALOG_FACE{0.97f, 0.96f, 1.0f, 1.0f};
+constexpr Color YES_FACE{0.86f, 0.24f, 0.27f, 1.0f};
+
+// Card geometry: the face picture's 400 x 560 proportions; the cards under the top one peek
+// out above it by CARD_PEEK each.
+constexpr Vec2 CARD_SIZE{900.0f, 1260.0f};
+constexpr float CARD_PEEK = 40.0f;
+constexpr float SECOND_SCALE = 0.95f;
+constexpr float THIRD_SCALE = 0.90f;
+constexpr float TOP_BAR = 300.0f;
+constexpr float BOTTOM_BAR = 250.0f;
+constexpr float WORD_ROW = 190.0f;
+constexpr float WORD_GAP = 14.0f;
+constexpr float CARD_HEADER = 190.0f;
+
+// The y offset of a card scaled by `scale` whose top edge stands `peek` above the top card's.
+float PeekOffset(float scale, float peek) { return CARD_SIZE.y * 0.5f + peek - CARD_SIZE.y * 0.5f * scale; }
+
+Card& BuildCard(Node* stack, const std::string& name, float scale, float peek) {
+    Node* node = Placed(stack, name, {0.5f, 0.5f}, {0.0f, PeekOffset(scale, peek)}, CARD_SIZE);
+    node->SetLocalScale({scale, scale, 1.0f});
+    Image& face = Paint(node, Color::White());
+    face.SetSprite(RoundScreen::CARD_FACE_PICTURE);
+
+    Card& card = node->AddComponent<Card>();
+    card._typeBgColor = &face;
+    Image& icon = Paint(Placed(node, "TypeIcon", {1.0f, 1.0f}, {-44.0f, -44.0f}, {120.0f, 120.0f}), Color::White());
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    card._typeIcon = &icon;
+
+    for (int i = 0; i < RoundScreen::WORD_PLACES; ++i) {
+        const float top = CARD_HEADER + static_cast<float>(i) * (WORD_ROW + WORD_GAP);
+        Node* place = Placed(node, "Word" + std::to_string(i + 1), {0.5f, 1.0f}, {0.0f, -top},
+                             {CARD_SIZE.x - 60.0f, WORD_ROW});
+        Paint(place, Color::White().WithAlpha(0.0f), 36.0f);
+        Node* labelNode = Stretched(place, "Label");
+        labelNode->SetSizeDelta({-72.0f, 0.0f});
+        Text& label = Label(labelNode, "", RoundScreen::WORD_FONT_SIZE, Color::White(), true, Text::HAlign::Left);
+        WordGraphic& word = place->AddComponent<WordGraphic>();
+        word._cardWord = &label;
+        word._bgColorImage = place->GetComponent<Image>();
+        word._card = &card;
+        card._words.push_back(&word);
+    }
+
+    Image& dark = Paint(Stretched(node, "Dark"), Color{0.0f, 0.0f, 0.0f, 0.0f});
+    dark.SetSprite(RoundScreen::CARD_FACE_PICTURE);
+    dark.SetRaycastTarget(false);
+    card._topDarkBg = &dark;
+    return card;
+}
+
+// The closed card over the top card: a plain cover (so nothing under the top card shows
+// while the card turns), the face that turns away and the back that turns in.
+Node* BuildClosedCard(Node* stack, Card& topCard, AnimationPlayer*& player) {
+    Node* node = Placed(stack, "ClosedCard", {0.5f, 0.5f}, {0.0f, 0.0f}, CARD_SIZE);
+    Image& cover = Paint(Stretched(node, "Cover"), BACKGROUND);
+    cover.SetSprite(RoundScreen::CARD_FACE_PICTURE);
+    Image& face = Paint(Stretched(node, "Face"), Color::White());
+    face.SetSprite(RoundScreen::CARD_FACE_PICTURE);
+    Image& back = Paint(Stretched(node, "Back"), Color::White());
+    back.SetSprite("pictures/closed_card/default.svg");
+    node->FindChild("Back")->SetLocalScale({0.0f, 1.0f, 1.0f});
+
+    player = &node->AddComponent<AnimationPlayer>();
+    Image* topFace = topCard._typeBgColor;
+    ClosedCardStates::AddTo(*player, [topFace] { return topFace->GetColor(); });
+    ClosedCardSkin& skin = node->AddComponent<ClosedCardSkin>();
+    skin._animation = player;
+    skin._cardImage = &back;
+    node->SetActive(false);
+    return node;
+}
+
+Button& RoundButton(Node* parent, const std::string& name, Vec2 anchor, Vec2 offset, const char* glyph) {
+    return MakeButton(parent, name, anchor, offset, {RoundScreen::CONTROL_SIZE, RoundScreen::CONTROL_SIZE},
+                      ROUND_BUTTON, glyph, 76.0f, Color::White());
+}
+
+void BuildTimer(Node* topBar, const ScreenTexts& texts, RoundScreen::Parts& parts) {
+    Node* node = Placed(topBar, "Timer", {0.5f, 1.0f}, {0.0f, -12.0f}, {276.0f, 276.0f});
+    Timer& timer = node->AddComponent<Timer>();
+    timer._lowTimerColor = LOW_TIME;
+    timer._normalTimerColor = Color::White();
+
+    // The ring image holds the fill and colour the dots follow; it is not drawn itself.
+    Node* fill = Placed(node, "RingFill", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Image& circle = Paint(fill, Color::White());
+    circle.SetRadialFill(true);
+    circle.SetRaycastTarget(false);
+    timer._circle = &circle;
+    TimerRing& ring = node->AddComponent<TimerRing>();
+    ring._source = &circle;
+    ring.CreateDots(124.0f, 20.0f);
+
+    Node* number = Placed(node, "Number", {0.5f, 0.5f}, {0.0f, 18.0f}, {220.0f, 130.0f});
+    timer._timerText = &Label(number, "60", 116.0f, Color::White(), true);
+    Node* seconds = Placed(node, "Seconds", {0.5f, 0.5f}, {0.0f, -66.0f}, {200.0f, 52.0f});
+    timer._timerSecondsText = &Label(seconds, texts.Get("round.seconds"), 40.0f, Color::White());
+    parts.timer = &timer;
+    parts.timerText = timer._timerText;
+}
+
+void BuildPauseControls(Node* bottomBar, const ScreenTexts& texts, RoundScreen::Parts& parts) {
+    const Vec2 size{600.0f, 160.0f};
+    Button& pause = MakeButton(bottomBar, "PauseButton", {0.5f, 0.5f}, {0.0f, 0.0f}, size, PAUSE_FACE,
+                               "❚❚  " + texts.Get("round.pause"), 60.0f, INK);
+    Button& play = MakeButton(bottomBar, "PlayButton", {0.5f, 0.5f}, {0.0f, 0.0f}, size, PLAY_FACE,
+                              "▶  " + texts.Get("round.resume"), 60.0f, INK);
+    // The reason the card is hidden, just above the play button.
+    Node* hint = Placed(&play.GetNode(), "PausedHint", {0.5f, 1.0f}, {0.0f, 24.0f}, {960.0f, 60.0f});
+    hint->SetPivot({0.5f, 0.0f});
+    Label(hint, texts.Get("round.paused"), 44.0f, Color::White());
+    play.GetNode().SetActive(false);
+    parts.pauseButton = &pause;
+    parts.playButton = &play;
+}
+
+Node* BuildWarningDialog(Node* root, const Display& display, const ScreenTexts& texts, RoundScreen::Parts& parts) {
+    Node* dialog = Stretched(root, "WarningDialog");
+    Paint(dialog, Color{0.0f, 0.0f, 0.0f, 0.66f});  // dims the round and swallows touches
+    Node* safe = SafeArea(dialog, display);
+    Node* panel = Placed(safe, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {940.0f, 640.0f});
+    Paint(panel, DIALOG_FACE, 48.0f);
+    Node* question = Placed(panel, "Question", {0.5f, 1.0f}, {0.0f, -50.0f}, {840.0f, 340.0f});
+    Text& ask = question->AddComponent<Text>();
+    ask.SetText(texts.Get("round.leave_question"));
+    ask.SetFontSize(58.0f);
+    ask.SetBold(true);
+    ask.SetColor(INK);
+    ask.SetWrap(true);
+    ask.SetRaycastTarget(false);
+    const Vec2 size{400.0f, 160.0f};
+    parts.noButton = &MakeButton(panel, "NoButton", {0.0f, 0.0f}, {50.0f, 60.0f}, size, PLAY_FACE,
+                                 texts.Get("round.leave_no"), 60.0f, INK);
+    parts.yesButton = &MakeButton(panel, "YesButton", {1.0f, 0.0f}, {-50.0f, 60.0f}, size, YES_FACE,
+                                  texts.Get("round.leave_yes"), 60.0f, Color::White());
+    return dialog;
+}
+
+}  // namespace
+
+RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, const ScreenTexts& texts,
+                                      Node* scoresScreen, Microphone* microphone) {
+    Parts parts;
+    Node* root = Stretched(&canvas, "RoundScreen");
+    root->SetActive(false);
+    parts.root = root;
+    Paint(root, BACKGROUND);
+    Node* safe = SafeArea(root, display);
+
+    Node* topBar = Band(safe, "TopBar", true, TOP_BAR);
+    parts.leaveButton = &RoundButton(topBar, "LeaveButton", {0.0f, 1.0f}, {40.0f, -40.0f}, "✕");
+    parts.rulesButton = &RoundButton(topBar, "RulesButton", {1.0f, 1.0f}, {-220.0f, -40.0f}, "?");
+    parts.settingsButton = &RoundButton(topBar, "SettingsButton", {1.0f, 1.0f}, {-40.0f, -40.0f}, "⚙");
+    BuildTimer(topBar, texts, parts);
+
+    // The stack fills the room between the bars, scaled down as a whole where that is short.
+    Node* stackArea = Stretched(safe, "StackArea");
+    stackArea->SetSizeDelta({0.0f, -(TOP_BAR + BOTTOM_BAR)});
+    stackArea->SetAnchoredPosition({0.0f, (BOTTOM_BAR - TOP_BAR) * 0.5f});
+    const Vec2 stackSize{CARD_SIZE.x + 80.0f, CARD_SIZE.y + 2.0f * CARD_PEEK + 20.0f};
+    Node* stack = Placed(stackArea, "Stack", {0.5f, 0.5f}, {0.0f, 0.0f}, stackSize);
+    stack->AddComponent<FitInParent>();
+    Node* cards = Placed(stack, "Cards", {0.5f, 0.5f}, {0.0f, -CARD_PEEK}, CARD_SIZE);
+
+    parts.fourthCard = Placed(cards, "FourthCard", {0.5f, 0.5f}, {0.0f, PeekOffset(THIRD_SCALE, 2.0f * CARD_PEEK)},
+                              CARD_SIZE);
+    parts.fourthCard->SetLocalScale({THIRD_SCALE, THIRD_SCALE, 1.0f});
+    Paint(parts.fourthCard, Color{0.45f, 0.42f, 0.55f, 1.0f}).SetSprite(CARD_FACE_PICTURE);
+    parts.cards[2] = &BuildCard(cards, "ThirdCard", THIRD_SCALE, 2.0f * CARD_PEEK);
+    parts.cards[1] = &BuildCard(cards, "SecondCard", SECOND_SCALE, CARD_PEEK);
+    parts.cards[0] = &BuildCard(cards, "TopCard", 1.0f, 0.0f);
+    parts.closedCard = BuildClosedCard(cards, *parts.cards[0], parts.closedCardPlayer);
+
+    CardsAnimations& animations = cards->AddComponent<CardsAnimations>();
+    animations._playableCard = &parts.cards[0]->GetNode();
+    animations._nextCard1 = &parts.cards[1]->GetNode();
+    animations._nextCard2 = &parts.cards[2]->GetNode();
+    animations._nextCard3 = parts.fourthCard;
+    animations._playableCardSprite = CARD_FACE_PICTURE;
+    parts.animations = &animations;
+    for (Card* card : parts.cards) card->_cardsAnimController = &animations;
+
+    Node* bottomBar = Band(safe, "BottomBar", false, BOTTOM_BAR);
+    BuildPauseControls(bottomBar, texts, parts);
+
+    parts.warningDialog = BuildWarningDialog(root, display, texts, parts);
+
+    Timer& timer = *parts.timer;
+    timer._pauseButton = &parts.pauseButton->GetNode();
+    timer._playButton = &parts.playButton->GetNode();
+    timer._closeCardAnim = parts.closedCard;
+    timer._playableCard = &parts.cards[0]->GetNode();
+
+    GameplayController& controller = root->AddComponent<GameplayController>();
+    controller._playableCard = parts.cards[0];
+    controller._nextCard = parts.cards[1];
+    controller._lastCard = parts.cards[2];
+    controller._timer = &timer;
+    controller._scoresScreen = scoresScreen;
+    controller._gameplayObject = root;
+    controller._warningDialog = parts.warningDialog;
+    controller._leaveButton = parts.leaveButton;
+    controller._yesButton = parts.yesButton;
+    controller._microphone = microphone;
+    timer._gameplayController = &controller;
+    animations._gameplayController = &controller;
+    parts.controller = &controller;
+
+    GameplayController* c = &controller;
+    Timer* t = &timer;
+    parts.pauseButton->ClickEvent().Add([t] { t->PauseTimer(true); });
+    parts.playButton->ClickEvent().Add([t] { t->PauseTimer(false); });
+    parts.leaveButton->ClickEvent().Add([c] { c->LeaveButtonClicked(); });
+    parts.yesButton->ClickEvent().Add([c] { c->YesButtonClickedFromDialog(); });
+    parts.noButton->ClickEvent().Add([c] { c->NoButtonClickedFromDialog(); });
+    parts.settingsButton->ClickEvent().Add([c] { c->SettingsButtonClicked(); });
+    parts.rulesButton->ClickEvent().Add([c] { c->RulesButtonClicked(); });
+    return parts;
+}
+
+}  // namespace wp

@@ -1,0 +1,35 @@
+#pragma once
+// Keeps a label inside its rectangle: the label's Text is drawn at its full font size when the
+// text fits on one line, smaller when it does not (down to a floor), and wraps below the floor.
+// Long words of some languages (Armenian compounds) would otherwise run off the card.
+
+#include "platform/engine/Component.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace wp {
+
+class TextFitter : public Component {
+public:
+    // The smallest share of the full size a label shrinks to before it wraps.
+    static constexpr float MIN_SCALE = 0.6f;
+
+    // Fits the Text of its node, whose full size is `fontSize` layout units.
+    explicit TextFitter(float fontSize) : _fontSize(fontSize) {}
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<TextFitter>(*this); }
+
+    // The full font size.
+    float FullFontSize() const { return _fontSize; }
+
+protected:
+    // Refits in the layout pass whenever the text or the rectangle's width changed.
+    void OnLayout() override;
+
+private:
+    float _fontSize;
+    std::uint64_t _fittedRevision = 0;
+    float _fittedWidth = -1.0f;
+};
+
+}  // namespace wp

@@ -1,0 +1,227 @@
+// The round screen's elements as built and wired: sizes a player can read and touch, the safe
+// area, the ten closed-card states and the controls acting on the round.
+
+#include "app/round/ClosedCardStates.h"
+#include "app/round/FitInParent.h"
+#include "app/round/TextFitter.h"
+#include "app/round/TimerRing.h"
+#include "platform/engine/AnimationPlayer.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Text.h"
+#include "round/Card.h"
+#include "round/ClosedCardSkin.h"
+#include "round/GameplayController.h"
+#include "round/Timer.h"
+#include "round/WordGraphic.h"
+#include "roundscreen/LogRecorder.h"
+#include "roundscreen/RoundFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace wp {
+namespace {
+
+using test::RoundFixture;
+
+// The window rectangle of a node, in pixels (top-left origin).
+Rect Bounds(const Node& node) { return node.GetWindowQuad().Bounds(); }
+
+// Taps the centre of `node` with the finger.
+void Tap(RoundFixture& f, const Node& node) {
+    const Vec2 at = Bounds(node).Center();
+    f.scene.Input().Post(InputEvent::Down(at));
+    f.scene.Input().Post(InputEvent::Up(at));
+    f.scene.Step(RoundFixture::FRAME);
+}
+
+TEST(RoundScreenTest, ControlsAreLargeEnoughToTouchAndStayInTheSafeArea) {
+    // A tall phone with a notch at the top and a gesture bar at the bottom.
+    const PixelSize size{1080, 2340};
+    const Insets insets{0, 120, 0, 60};
+    RoundFixture f("hy", size, insets);
+    f.StartRound();
+    const float pxPerUnit = f.scene.PixelsPerLayoutUnit();
+    for (Button* button : {f.parts.leaveButton, f.parts.pauseButton, f.parts.settingsButton, f.parts.rulesButton}) {
+        const Rect r = Bounds(button->GetNode());
+        EXPECT_GE(r.height / pxPerUnit, 140.0f) << button->GetNode().Name();
+        EXPECT_GE(r.y, static_cast<float>(insets.top)) << button->GetNode().Name();
+        EXPECT_LE(r.y + r.height, static_cast<float>(size.height - insets.bottom)) << button->GetNode().Name();
+    }
+    const Rect ring = Bounds(f.parts.timer->GetNode());
+    EXPECT_GE(ring.y, static_cast<float>(insets.top));
+    const Rect top = Bounds(f.parts.cards[0]->GetNode());
+    const Rect third = Bounds(f.parts.cards[2]->GetNode());
+    EXPECT_GT(top.y, ring.y + ring.height) << "the stack starts below the countdown";
+    EXPECT_LT(third.y, top.y) << "the cards under the top one peek out above it";
+    EXPECT_LT(top.y + top.height, Bounds(f.parts.pauseButton->GetNode()).y);
+}
+
+TEST(RoundScreenTest, WordsAreLargeAndTheStackShrinksOnShortDisplays) {
+    RoundFixture tall("en", {1080, 1920});
+    RoundFixture shortOne("en", {1080, 1920}, {0, 300, 0, 200});
+    for (RoundFixture* f : {&tall, &shortOne}) {
+        f->StartRound();
+        const Card& top = *f->parts.cards[0];
+        ASSERT_EQ(top._words.size(), 5u);
+        for (const WordGraphic* place : top._words) {
+            EXPECT_GE(place->_cardWord->FontSize(), 60.0f * TextFitter::MIN_SCALE);
+            EXPECT_TRUE(place->GetNode().ActiveInHierarchy());
+            EXPECT_GE(Bounds(place->GetNode()).height / f->scene.PixelsPerLayoutUnit(), 140.0f * 0.8f);
+        }
+        EXPECT_EQ(top._words[0]->_cardWord->GetText().rfind("1. ", 0), 0u);
+    }
+    const float tallScale = tall.parts.cards[0]->GetNode().Parent()->Parent()->LocalScale().x;
+    const float shortScale = shortOne.parts.cards[0]->GetNode().Parent()->Parent()->LocalScale().x;
+    EXPECT_FLOAT_EQ(tallScale, 1.0f);
+    EXPECT_LT(shortScale, 1.0f);
+    EXPECT_LE(Bounds(shortOne.parts.cards[0]->GetNode()).y + Bounds(shortOne.parts.cards[0]->GetNode()).height,
+              1920.0f - 200.0f - 160.0f);
+}
+
+TEST(RoundScreenTest, TheCardsShowTheThemeColoursAndIcon) {
+    RoundFixture f("en", {1080, 1920}, {}, {2});  // LAW only
+    f.StartRound();
+    const ThemesTypeInfo& law = *f.themes[2];
+    for (int i = 0; i < 3; ++i) {
+        const Card& card = *f.parts.cards[i];
+        EXPECT_EQ(card._typeBgColor->GetColor(), law.GetCardBgColor());
+        EXPECT_EQ(card._typeIcon->Sprite(), law.GetTypeIcon());
+        EXPECT_EQ(card._words[0]->_cardWord->GetColor(), law.GetWordTextColor());
+    }
+    EXPECT_FLOAT_EQ(f.parts.cards[1]->_topDarkBg->GetColor().a, 0.15f);
+    EXPECT_FLOAT_EQ(f.parts.cards[2]->_topDarkBg->GetColor().a, 0.3f);
+    EXPECT_FLOAT_EQ(f.parts.cards[0]->_topDarkBg->GetColor().a, 0.0f);
+}
+
+TEST(RoundScreenTest, TheClosedCardHoldsExactlyTheTenStatesAndTurnsInAboutAThirdOfASecond) {
+    RoundFixture f("en", {1080, 1920});
+    AnimationPlayer& player = *f.parts.closedCardPlayer;
+    for (const std::string& name : ClosedCardStates::Names()) {
+        EXPECT_TRUE(player.HasState(name)) << name;
+    }
+    for (CardPackageType type : ALL_CARD_PACKAGE_TYPES) {
+        for (bool closing : {true, false}) {
+            EXPECT_TRUE(player.HasState(std::string(Timer::ClosedCardAnimationName(type, closing))));
+        }
+    }
+    EXPECT_FALSE(player.HasState("2_animation"));
+    f.StartRound();
+    f.parts.root->SetActive(true);
+    f.parts.closedCard->SetActive(true);
+    player.Play("1_animation_purple");
+    f.scene.Step(0.15f);
+    EXPECT_NEAR(f.parts.closedCard->FindChild("Face")->LocalScale().x, 0.0f, 1e-4f);
+    f.scene.Step(0.16f);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FLOAT_EQ(f.parts.closedCard->FindChild("Back")->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(f.parts.closedCard->LocalScale().y, 1.0f);
+}
+
+TEST(RoundScreenTest, PauseClosesTheCardInTheThemeColourAndPlayOpensIt) {
+    RoundFixture f("en", {1080, 1920}, {}, {4});  // FINANCE: the green closed card
+    f.StartRound();
+    f.Run(1.0f);
+    Tap(f, f.parts.pauseButton->GetNode());
+    EXPECT_FALSE(f.parts.timer->IsRunning());
+    EXPECT_EQ(f.parts.closedCardPlayer->CurrentState(), "1_animation_green");
+    f.Run(0.5f);
+    const Image* back = f.parts.closedCard->FindChild("Back")->GetComponent<Image>();
+    EXPECT_EQ(back->Sprite(), "pictures/closed_card/green.svg");
+    EXPECT_TRUE(f.parts.closedCard->ActiveInHierarchy());
+    EXPECT_FALSE(f.parts.cards[0]->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(f.parts.closedCard->FindChild("Face")->GetComponent<Image>()->GetColor(),
+              f.themes[4]->GetCardBgColor());
+    EXPECT_TRUE(f.parts.playButton->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(f.parts.pauseButton->GetNode().ActiveInHierarchy());
+
+    Tap(f, f.parts.playButton->GetNode());
+    EXPECT_EQ(f.parts.closedCardPlayer->CurrentState(), "4_animation_green");
+    f.Run(0.5f);
+    EXPECT_TRUE(f.parts.timer->IsRunning());
+    EXPECT_TRUE(f.parts.cards[0]->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(f.parts.closedCard->ActiveInHierarchy());
+}
+
+TEST(RoundScreenTest, TheLeaveDialogPausesAndNoResumesYesEndsTheRound) {
+    RoundFixture f("hy", {1080, 1920});
+    f.StartRound();
+    EXPECT_FALSE(f.parts.warningDialog->ActiveInHierarchy());
+    EXPECT_FALSE(f.turnScreen->ActiveSelf());
+    Tap(f, f.parts.leaveButton->GetNode());
+    EXPECT_TRUE(f.parts.warningDialog->ActiveInHierarchy());
+    EXPECT_FALSE(f.parts.timer->IsRunning());
+    f.Run(0.5f);
+    // A finger on the dimmed round does nothing: the word under it stays unmarked.
+    Tap(f, f.parts.cards[0]->_words[2]->GetNode());
+    EXPECT_FALSE(f.parts.cards[0]->_words[2]->IsGuessed());
+    Tap(f, f.parts.noButton->GetNode());
+    EXPECT_FALSE(f.parts.warningDialog->ActiveInHierarchy());
+    f.Run(0.5f);
+    EXPECT_TRUE(f.parts.timer->IsRunning());
+
+    Tap(f, f.parts.cards[0]->_words[0]->GetNode());
+    EXPECT_TRUE(f.parts.cards[0]->_words[0]->IsGuessed());
+    Tap(f, f.parts.leaveButton->GetNode());
+    f.Run(0.5f);
+    Tap(f, f.parts.yesButton->GetNode());
+    f.Run(0.1f);
+    EXPECT_FALSE(f.parts.root->ActiveSelf());
+    EXPECT_TRUE(f.turnScreen->ActiveSelf());
+    EXPECT_EQ(Game::instance->GetLastRoundScore(), 1);
+}
+
+TEST(RoundScreenTest, SettingsAndRulesPauseTheRound) {
+    RoundFixture f("en", {1080, 1920});
+    f.StartRound();
+    for (Button* button : {f.parts.settingsButton, f.parts.rulesButton}) {
+        Tap(f, button->GetNode());
+        EXPECT_FALSE(f.parts.timer->IsRunning()) << button->GetNode().Name();
+        f.Run(0.5f);
+        Tap(f, f.parts.playButton->GetNode());
+        f.Run(0.5f);
+        EXPECT_TRUE(f.parts.timer->IsRunning());
+    }
+}
+
+TEST(RoundScreenTest, TheRingFollowsTheTimeLeftAndItsColour) {
+    RoundFixture f("en", {1080, 1920});
+    f.StartRound();
+    const TimerRing& ring = *f.parts.timer->GetNode().GetComponent<TimerRing>();
+    ASSERT_EQ(ring._dots.size(), 60u);
+    f.parts.timer->_timeRemaining = 30.5f;
+    f.scene.Step(RoundFixture::FRAME);
+    EXPECT_EQ(f.parts.timerText->GetText(), "31");
+    EXPECT_EQ(ring._dots[30]->GetColor(), Color::White());
+    EXPECT_EQ(ring._dots[31]->GetColor(), ring._unlitColor);
+    f.parts.timer->_timeRemaining = 4.5f;
+    f.scene.Step(RoundFixture::FRAME);
+    EXPECT_EQ(ring._dots[0]->GetColor(), f.parts.timer->_lowTimerColor);
+    EXPECT_EQ(ring._dots[5]->GetColor(), ring._unlitColor);
+    EXPECT_EQ(TimerRing::LitDots(0.0f), 0);
+    EXPECT_EQ(TimerRing::LitDots(1.0f), 60);
+    EXPECT_EQ(TimerRing::LitDots(0.4f / 60.0f), 1);
+}
+
+TEST(TextFitterTest, ALongWordShrinksToItsPlaceAndAShortOneKeepsItsSize) {
+    RoundFixture f("hy", {1080, 1920});
+    f.StartRound();
+    Text& label = *f.parts.cards[0]->_words[0]->_cardWord;
+    label.SetText("1. Ավտոմեքենաշինություն");
+    f.scene.Step(RoundFixture::FRAME);
+    EXPECT_LT(label.FontSize(), RoundScreen::WORD_FONT_SIZE);
+    EXPECT_LE(label.PreferredWidth(), label.GetNode().Size().x + 1.0f);
+    label.SetText("1. տուն");
+    f.scene.Step(RoundFixture::FRAME);
+    EXPECT_FLOAT_EQ(label.FontSize(), RoundScreen::WORD_FONT_SIZE);
+    EXPECT_FALSE(label.Wraps());
+}
+
+TEST(FitInParentTest, ScaleIsTheTighterSideAndNeverAboveOne) {
+    EXPECT_FLOAT_EQ(FitInParent::FitScale({100, 200}, {100, 100}), 0.5f);
+    EXPECT_FLOAT_EQ(FitInParent::FitScale({100, 200}, {40, 400}), 0.4f);
+    EXPECT_FLOAT_EQ(FitInParent::FitScale({100, 200}, {1000, 1000}), 1.0f);
+}
+
+}  // namespace
+}  // namespace wp
