@@ -71,16 +71,26 @@ public:
     float DeltaTime() const;
 
 protected:
+    // Once, the first time its node is active (even while the component is switched off).
     virtual void Awake() {}
+    // Each time it becomes live: its node shown or the component switched on.
     virtual void OnEnable() {}
+    // Once, in the frame step after it first became live, before its first Update.
     virtual void Start() {}
+    // Every frame while live.
     virtual void Update(float dt) { (void)dt; }
+    // Every frame while live, after the routines have been resumed.
     virtual void LateUpdate(float dt) { (void)dt; }
+    // In the layout pass, after LateUpdate and again at the end of the frame step.
     virtual void OnLayout() {}
+    // Each time it stops being live; its routines have been ended just before.
     virtual void OnDisable() {}
+    // Once, when its node is destroyed (after OnDisable).
     virtual void OnDestroy() {}
 
+    // A finger went down on the node.
     virtual void OnPointerDown(const PointerEvent& e) { (void)e; }
+    // That finger went up (anywhere), or a drag elsewhere took it over.
     virtual void OnPointerUp(const PointerEvent& e) { (void)e; }
     // The finger went up over the node it went down on, without a drag handled elsewhere.
     virtual void OnPointerClick(const PointerEvent& e) { (void)e; }
@@ -88,8 +98,11 @@ protected:
     virtual void OnPointerExit(const PointerEvent& e) { (void)e; }
     // The pressed finger came back over the node's rectangle.
     virtual void OnPointerEnter(const PointerEvent& e) { (void)e; }
+    // The finger moved past the drag threshold.
     virtual void OnBeginDrag(const PointerEvent& e) { (void)e; }
+    // Every move of the finger while dragging.
     virtual void OnDrag(const PointerEvent& e) { (void)e; }
+    // The dragging finger went up.
     virtual void OnEndDrag(const PointerEvent& e) { (void)e; }
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/engine/RoutineCore.h"
 #include "platform/engine/Scene.h"
 
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 
@@ -88,7 +89,7 @@ std::string RoutineHandle::Name() const {
 void WaitSeconds::await_suspend(Routine::Handle h) const {
     detail::RoutineCore* core = h.promise().core;
     core->Suspend(h, detail::WaitKind::Seconds);
-    core->seconds = seconds;
+    core->seconds = std::isnan(seconds) ? 0.0 : seconds;  // a NaN would never come due
     core->waited = 0.0;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/engine/Scene.h"
 
+#include "core/Log.h"
 #include "core/MainThread.h"
 #include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Graphic.h"
@@ -79,6 +80,10 @@ void Scene::RunLayout() {
 }
 
 void Scene::Step(float dt) {
+    if (_phase != FramePhase::Idle) {
+        Log::Error("Scene::Step called from inside a frame step; ignored");
+        return;
+    }
     ++_frame;
     _dt = std::isfinite(dt) ? std::max(dt, 0.0f) : 0.0f;
     _time += _dt;
