@@ -19,7 +19,10 @@ Scene::Scene() : _input(*this) {
 }
 
 Scene::~Scene() {
-    // Everything is hidden and told it is destroyed before any of it is freed.
+    // Everything is hidden and told it is destroyed before any of it is freed. The platform's
+    // services may be gone already, so the teardown does not call them.
+    _textInput = nullptr;
+    _measurer = nullptr;
     _root->_activeSelf = false;
     _root->UpdateActivity(false);
     _root->CallDestroy();
