@@ -196,9 +196,8 @@ void GameplayController::LeaveButtonClicked() {
 
 void GameplayController::NoButtonClickedFromDialog() {
     SetActive(_warningDialog, false);
-    _pendingPause.Stop();
     // A countdown the player had paused before opening the dialog stays paused.
-    if (_dialogPausedTimer && _timer) _timer->PauseTimer(false);
+    if (_dialogPausedTimer) RequestPause(false);
     _dialogPausedTimer = false;
 }
 
@@ -213,15 +212,21 @@ void GameplayController::RulesButtonClicked() {
 void GameplayController::PauseForDialog() {
     if (!_timer || !_timer->IsRunning()) return;
     _dialogPausedTimer = true;
-    _timer->PauseTimer(true);
-    // Refused while the closed card turns: the pause follows as soon as it has turned.
-    if (_timer->IsRunning() && !_pendingPause.IsRunning())
-        _pendingPause = StartRoutine(PauseAfterClosedCard(), "PauseAfterClosedCard");
+    RequestPause(true);
 }
 
-Routine GameplayController::PauseAfterClosedCard() {
-    co_await Until([this] { return !_timer || !_timer->_closedCardAnimStarted; });
-    if (_timer && _roundRunning) _timer->PauseTimer(true);
+void GameplayController::RequestPause(bool pause) {
+    _pendingPause.Stop();
+    if (!_timer || !_roundRunning) return;
+    _timer->PauseTimer(pause);
+    // Refused while the closed card turns: the request is carried out once it has turned.
+    if (_timer->IsRunning() == pause && _timer->_closedCardAnimStarted)
+        _pendingPause = StartRoutine(PauseWhenCardTurned(pause), "PauseWhenCardTurned");
+}
+
+Routine GameplayController::PauseWhenCardTurned(bool pause) {
+    co_await Until([this] { return !_timer->_closedCardAnimStarted; });
+    if (_roundRunning) _timer->PauseTimer(pause);
 }
 
 void GameplayController::SetRoundButtonsInteractable(bool interactable) {

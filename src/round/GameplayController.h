@@ -10,7 +10,8 @@
 // leave -> LeaveButtonClicked, the dialog's yes -> YesButtonClickedFromDialog, its no ->
 // NoButtonClickedFromDialog, settings -> SettingsButtonClicked, rules -> RulesButtonClicked.
 // The settings and rules screens resume the countdown themselves when they close
-// (Timer::WaitForDialogsAnim / PauseTimerWithDelay with false).
+// (Timer::WaitForDialogsAnim / PauseTimerWithDelay with false). Set the fields while the round
+// screen is still hidden: Awake and OnEnable read them. Show the screen, then call StartLevel.
 
 #include "model/Game.h"
 #include "platform/engine/Component.h"
@@ -96,7 +97,8 @@ private:
     void DealCard(Card& card, bool touches, int darkIndex);
     void AdvanceIndex();
     void PauseForDialog();
-    Routine PauseAfterClosedCard();
+    void RequestPause(bool pause);
+    Routine PauseWhenCardTurned(bool pause);
     void SetRoundButtonsInteractable(bool interactable);
     void LogRound() const;
     void EndCapture();
