@@ -6,6 +6,7 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/TextInput.h"
 #include "platform/engine/TextInputService.h"
+#include "platform/engine/TextMeasurer.h"
 #include "platform/engine/Utf8.h"
 
 #include <string>
@@ -26,6 +27,15 @@ public:
     Rect lastRect;
 };
 
+// Every code point half a font size wide.
+class FixedWidthMeasurer : public TextMeasurer {
+public:
+    float Width(std::string_view utf8, float fontSize, bool) const override {
+        return 0.5f * fontSize * static_cast<float>(Utf8::CountCodePoints(utf8));
+    }
+    float LineHeight(float fontSize, bool) const override { return 1.2f * fontSize; }
+};
+
 class TextInputTest : public SceneFixture {
 protected:
     TextInputTest() {
@@ -36,6 +46,8 @@ protected:
         Node* text = node->CreateChild("Text");
         field->SetPlaceholder(&placeholder->AddComponent<Text>());
         field->Placeholder()->SetText("Թիմ 1");
+        text->SetAnchors({0, 0}, {1, 1});
+        text->SetSizeDelta({0, 0});
         field->SetTextComponent(&text->AddComponent<Text>());
         field->ValueChangedEvent().Add([this](const std::string& s) { changes.push_back(s); });
     }
@@ -147,6 +159,26 @@ TEST_F(TextInputTest, TouchTakesTheKeyboardAndTouchElsewhereGivesItBack) {
     field->GetNode().SetActive(false);  // hiding the field gives the keyboard back
     EXPECT_EQ(scene.Input().FocusedInput(), nullptr);
     EXPECT_EQ(keyboard.stops, 2);
+}
+
+TEST_F(TextInputTest, TouchPutsTheCaretAtTheNearestLetter) {
+    FixedWidthMeasurer measurer;
+    scene.SetTextMeasurer(&measurer);
+    Text& shown = *field->TextComponent();
+    shown.SetFontSize(40);  // 20 units a letter
+    shown.SetAlignment(Text::HAlign::Left, Text::VAlign::Middle);
+    field->SetText("Արամ");
+    Tap(Px(-300 + 45, 0));  // between the 2nd and 3rd letters, nearer the 2nd boundary
+    EXPECT_EQ(field->Caret(), 2);
+    field->TypeText("x");
+    EXPECT_EQ(field->GetText(), "Արxամ");
+
+    shown.SetAlignment(Text::HAlign::Center, Text::VAlign::Middle);  // 100 units wide, centred
+    Tap(Px(-50 + 3, 0));
+    EXPECT_EQ(field->Caret(), 0);
+    Tap(Px(280, 0));  // far right of the text: its end
+    EXPECT_EQ(field->Caret(), 5);
+    scene.SetTextMeasurer(nullptr);
 }
 
 }  // namespace

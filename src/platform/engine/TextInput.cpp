@@ -5,9 +5,11 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/TextInputService.h"
+#include "platform/engine/TextMeasurer.h"
 #include "platform/engine/Utf8.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wp {
 
@@ -150,10 +152,42 @@ void TextInput::OnEnable() { Refresh(); }
 
 void TextInput::OnDisable() { Blur(); }
 
-void TextInput::OnPointerDown(const PointerEvent&) {
+void TextInput::OnPointerDown(const PointerEvent& e) {
     Focus();
-    _caret = Utf8::CountCodePoints(_text);
-    Refresh();
+    if (_focused) {
+        _caret = CaretAt(e.position);
+        Refresh();
+    }
+}
+
+int TextInput::CaretAt(Vec2 windowPixel) const {
+    const int length = Utf8::CountCodePoints(_text);
+    const TextMeasurer* measure = GetScene().GetTextMeasurer();
+    if (!measure || !_textComponent || _text.empty()) {
+        return length;
+    }
+    const Text& t = *_textComponent;
+    const Rect rect = t.GetNode().LocalRect();
+    const float x = t.GetNode().WindowToLocal(windowPixel).x;
+    const float width = measure->Width(_text, t.FontSize(), t.IsBold());
+    float start = rect.x;
+    if (t.GetHAlign() == Text::HAlign::Center) {
+        start += (rect.width - width) * 0.5f;
+    } else if (t.GetHAlign() == Text::HAlign::Right) {
+        start += rect.width - width;
+    }
+    // The boundary between code points nearest the finger.
+    int best = 0;
+    float bestDistance = std::fabs(x - start);
+    for (int i = 1; i <= length; ++i) {
+        const float edge = start + measure->Width(std::string_view(_text).substr(0, Utf8::ByteOffset(_text, i)), t.FontSize(), t.IsBold());
+        const float distance = std::fabs(x - edge);
+        if (distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 void TextInput::SetFocusFlag(bool focused) {

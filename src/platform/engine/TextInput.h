@@ -1,12 +1,13 @@
 #pragma once
 // A one-line text field. It writes its text into a child Text and shows a placeholder Text
-// while empty. A finger on it takes the keyboard (the platform's TextInputService starts, so
-// that the system keyboard and IME work); a finger elsewhere or Return gives it back. The
-// length limit counts code points, not bytes: typed or set text beyond it is cut at a code
-// point boundary. Every change of the text fires ValueChangedEvent; giving the keyboard back
-// fires EndEditEvent.
+// while empty. A finger on it takes the keyboard and puts the caret where it touched (the
+// platform's TextInputService starts, so that the system keyboard and IME work); a finger
+// elsewhere or Return gives it back. The length limit counts code points, not bytes: typed or
+// set text beyond it is cut at a code point boundary. Every change of the text fires
+// ValueChangedEvent; giving the keyboard back fires EndEditEvent.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Geometry.h"
 #include "platform/engine/InputEvent.h"
 #include "platform/engine/Signal.h"
 
@@ -71,6 +72,7 @@ protected:
 private:
     friend class InputSystem;
     void SetFocusFlag(bool focused);
+    int CaretAt(Vec2 windowPixel) const;
     void Refresh();
     void Edited(std::string text, int caret);
 
