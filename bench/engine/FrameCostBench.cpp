@@ -58,6 +58,7 @@ void BM_SteadyFrame(benchmark::State& state) {
         wp::FontLibrary fonts(std::filesystem::path(WP_RESOURCES_DIR) / "fonts");
         NoPictures pictures;
         wp::Renderer renderer(target, fonts, pictures);
+        renderer.SetSoftwareTarget(surface);
         wp::Scene scene;
         wp::SdlTextMeasurer measurer(scene, fonts);
         scene.SetTextMeasurer(&measurer);

@@ -47,7 +47,8 @@ TEST_F(TextCacheTest, RendersEachTextOnceUntilWhatDecidesItsPixelsChanges) {
 
     for (auto change : {+[](TextCache::Key& k) { k.text += "!"; }, +[](TextCache::Key& k) { k.pixelSize = 30; },
                         +[](TextCache::Key& k) { k.bold = true; }, +[](TextCache::Key& k) { k.wrapWidth = 50; },
-                        +[](TextCache::Key& k) { k.align = LineAlign::Right; }}) {
+                        +[](TextCache::Key& k) { k.align = LineAlign::Right; },
+                        +[](TextCache::Key& k) { k.rgb = 0xFFC83D; }}) {
         const std::uint64_t before = cache.RenderCount();
         change(key);
         cache.Get(key);

@@ -94,6 +94,7 @@ protected:
         ASSERT_TRUE(fonts->IsLoaded());
         renderer = std::make_unique<Renderer>(target, *fonts, pictures);
         renderer->SetClearColor({0.08f, 0.08f, 0.12f, 1.0f});
+        renderer->SetSoftwareTarget(surface);
         measurer = std::make_unique<SdlTextMeasurer>(scene, *fonts);
         scene.SetTextMeasurer(measurer.get());
         scene.SetWindowSize(WIDTH, HEIGHT);

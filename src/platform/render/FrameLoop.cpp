@@ -102,6 +102,7 @@ int FrameLoop::Run() {
 
         const bool draw = _drawRequested || _scene.VisibleChanged() || _renderer.NeedsRedraw(_scene);
         if (draw) {
+            _renderer.SetSoftwareTarget(_window.SoftwareSurface());
             _renderer.Draw(_scene);
             if (_drawn) _drawn(_window.Renderer());
             SDL_RenderPresent(_window.Renderer());

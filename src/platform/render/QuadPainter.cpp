@@ -3,18 +3,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace wp {
 namespace {
 
-constexpr float PI = 3.14159265358979f;
-
 SDL_Color ToSdl(Color c) {
     const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
+
+std::uint32_t Rgb(SDL_Color c) { return static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b; }
 
 SDL_FPoint ToSdl(Vec2 p) { return {p.x, p.y}; }
 
@@ -30,10 +31,18 @@ SDL_FRect BoundsOf(const WindowQuad& q) {
     return {r.x, r.y, r.width, r.height};
 }
 
+// The bounds snapped to whole pixels; neighbouring rectangles then share their edges exactly.
+SDL_Rect PixelBounds(const WindowQuad& q) {
+    const SDL_FRect b = BoundsOf(q);
+    const int x0 = static_cast<int>(std::lround(b.x));
+    const int y0 = static_cast<int>(std::lround(b.y));
+    return {x0, y0, static_cast<int>(std::lround(b.x + b.w)) - x0, static_cast<int>(std::lround(b.y + b.h)) - y0};
+}
+
 // The point where the ray from the centre of the unit square at `degrees` (0 = up, growing
 // clockwise on the screen) leaves the square.
 SDL_FPoint SquareEdgeAt(float degrees) {
-    const float radians = degrees * PI / 180.0f;
+    const float radians = degrees * 3.14159265358979f / 180.0f;
     const float dx = std::sin(radians);
     const float dy = -std::cos(radians);
     const float t = 0.5f / std::max(std::abs(dx), std::abs(dy));
@@ -45,20 +54,55 @@ SDL_FPoint SquareEdgeAt(float degrees) {
 QuadPainter::QuadPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 QuadPainter::~QuadPainter() {
-    for (auto& [radius, texture] : _corners) SDL_DestroyTexture(texture);
+    for (auto& [radius, corners] : _corners) {
+        if (corners.texture) SDL_DestroyTexture(corners.texture);
+        if (corners.pixels) SDL_FreeSurface(corners.pixels);
+    }
+}
+
+void QuadPainter::Begin(SDL_Surface* softwareTarget, Color color) {
+    _canvas = SoftwareCanvas(softwareTarget);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    const SDL_Color c = ToSdl(color);
+    if (_canvas.IsUsable()) {
+        FlushQueued();
+        _canvas.Clear(Rgb(c));
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(_renderer);
+    Queued();
+}
+
+void QuadPainter::SetClip(const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(_renderer, clip);
+    _canvas.SetClip(clip);
+}
+
+void QuadPainter::FlushQueued() {
+    if (_queued) SDL_RenderFlush(_renderer);
+    _queued = false;
 }
 
 void QuadPainter::Fill(const WindowQuad& quad, Color color) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
-    if (IsUpright(quad)) {
-        const SDL_FRect rect = BoundsOf(quad);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(_renderer, &rect);
+    if (!IsUpright(quad)) {
+        Draw(quad, nullptr, color);
         return;
     }
-    Draw(quad, nullptr, color);
+    if (_canvas.IsUsable()) {
+        FlushQueued();
+        _canvas.Fill(PixelBounds(quad), Rgb(c), c.a);
+        return;
+    }
+    const SDL_FRect rect = BoundsOf(quad);
+    // Opaque fills skip blending: a software renderer then fills whole rows at once.
+    SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(_renderer, &rect);
+    Queued();
 }
 
 void QuadPainter::Draw(const WindowQuad& quad, SDL_Texture* texture, Color color, TexturePart part) {
@@ -74,12 +118,32 @@ void QuadPainter::Draw(const WindowQuad& quad, SDL_Texture* texture, Color color
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyF(_renderer, texture, &source, &target);
+        Queued();
         return;
     }
     const SDL_Vertex vertices[] = {Vertex(quad, 0, 0, c, part), Vertex(quad, 1, 0, c, part), Vertex(quad, 1, 1, c, part),
                                    Vertex(quad, 0, 1, c, part)};
     const int indices[] = {0, 1, 2, 0, 2, 3};
+    if (texture) {
+        // The vertices carry the tint; a tint left on the texture would apply twice.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
     SDL_RenderGeometry(_renderer, texture, vertices, 4, indices, 6);
+    Queued();
+}
+
+void QuadPainter::DrawPicture(const WindowQuad& quad, SDL_Texture* texture, const SDL_Surface* pixels, float alpha) {
+    const Uint8 a = ToSdl(Color::White().WithAlpha(alpha)).a;
+    if (a == 0) return;
+    if (pixels && _canvas.IsUsable() && IsUpright(quad) && std::abs(quad.across.x - pixels->w) < 0.01f &&
+        std::abs(quad.down.y - pixels->h) < 0.01f) {
+        FlushQueued();
+        _canvas.Copy(*pixels, {0, 0, pixels->w, pixels->h}, static_cast<int>(std::lround(quad.origin.x)),
+                     static_cast<int>(std::lround(quad.origin.y)), a);
+        return;
+    }
+    if (texture) Draw(quad, texture, Color::White().WithAlpha(alpha));
 }
 
 void QuadPainter::FillRounded(const WindowQuad& quad, float radius, Color color) {
@@ -92,36 +156,51 @@ void QuadPainter::FillRounded(const WindowQuad& quad, float radius, Color color)
     }
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
-    SDL_Texture* corners = Corners(r);
-    if (!corners) {
+    const Corners& corners = CornersOf(r);
+    if (!corners.texture) {
         Fill(quad, color);
         return;
     }
-    // Nine cells: the corners take the texture's rounded corners, the edges and the middle
-    // stretch its two opaque centre lines, so no cell overlaps another and a translucent
-    // colour stays even.
-    const int size = 2 * r + 2;
-    const int texels[] = {0, r, r + 2, size};
-    SDL_SetTextureColorMod(corners, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(corners, c.a);
     if (IsUpright(quad)) {
-        // Whole-pixel edges shared by neighbouring cells leave no seam between them.
-        const SDL_FRect b = BoundsOf(quad);
-        const int x0 = static_cast<int>(std::lround(b.x));
-        const int y0 = static_cast<int>(std::lround(b.y));
-        const int x3 = std::max(static_cast<int>(std::lround(b.x + b.w)), x0 + 2 * r);
-        const int y3 = std::max(static_cast<int>(std::lround(b.y + b.h)), y0 + 2 * r);
-        const int xs[] = {x0, x0 + r, x3 - r, x3};
-        const int ys[] = {y0, y0 + r, y3 - r, y3};
-        for (int j = 0; j < 3; ++j) {
-            for (int i = 0; i < 3; ++i) {
-                const SDL_Rect source{texels[i], texels[j], texels[i + 1] - texels[i], texels[j + 1] - texels[j]};
-                const SDL_Rect target{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-                if (target.w > 0 && target.h > 0) SDL_RenderCopy(_renderer, corners, &source, &target);
-            }
+        // Only the four corners come from the corner picture; the rest is three plain fills,
+        // the fastest thing there is to draw. Whole-pixel edges leave no seams between them.
+        const SDL_Rect b = PixelBounds(quad);
+        const int x0 = b.x;
+        const int y0 = b.y;
+        const int x3 = std::max(b.x + b.w, x0 + 2 * r);
+        const int y3 = std::max(b.y + b.h, y0 + 2 * r);
+        const std::array<std::array<int, 4>, 4> cells{{{0, 0, x0, y0},
+                                                       {r + 2, 0, x3 - r, y0},
+                                                       {0, r + 2, x0, y3 - r},
+                                                       {r + 2, r + 2, x3 - r, y3 - r}}};
+        const SDL_Rect bands[] = {{x0 + r, y0, x3 - x0 - 2 * r, r},
+                                  {x0, y0 + r, x3 - x0, y3 - y0 - 2 * r},
+                                  {x0 + r, y3 - r, x3 - x0 - 2 * r, r}};
+        if (_canvas.IsUsable() && corners.pixels) {
+            FlushQueued();
+            for (const auto& [sx, sy, dx, dy] : cells) _canvas.Paint(*corners.pixels, {sx, sy, r, r}, dx, dy, Rgb(c), c.a);
+            for (const SDL_Rect& band : bands) _canvas.Fill(band, Rgb(c), c.a);
+            return;
         }
+        SDL_SetTextureColorMod(corners.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(corners.texture, c.a);
+        for (const auto& [sx, sy, dx, dy] : cells) {
+            const SDL_Rect source{sx, sy, r, r};
+            const SDL_Rect target{dx, dy, r, r};
+            SDL_RenderCopy(_renderer, corners.texture, &source, &target);
+        }
+        SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        for (const SDL_Rect& band : bands) {
+            if (band.w > 0 && band.h > 0) SDL_RenderFillRect(_renderer, &band);
+        }
+        Queued();
         return;
     }
+    // Nine cells that do not overlap, so a translucent colour stays even: the corners take the
+    // picture's rounded corners, the edges and the middle stretch its two opaque centre lines.
+    const int size = 2 * r + 2;
+    const int texels[] = {0, r, r + 2, size};
     const float us[] = {0.0f, r / width, 1.0f - r / width, 1.0f};
     const float vs[] = {0.0f, r / height, 1.0f - r / height, 1.0f};
     SDL_Vertex vertices[16];
@@ -139,7 +218,10 @@ void QuadPainter::FillRounded(const WindowQuad& quad, float radius, Color color)
             for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) indices[n++] = k;
         }
     }
-    SDL_RenderGeometry(_renderer, corners, vertices, 16, indices, 54);
+    SDL_SetTextureColorMod(corners.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(corners.texture, 255);
+    SDL_RenderGeometry(_renderer, corners.texture, vertices, 16, indices, 54);
+    Queued();
 }
 
 void QuadPainter::FillRadial(const WindowQuad& quad, SDL_Texture* texture, Color color, float amount,
@@ -171,40 +253,43 @@ void QuadPainter::FillRadial(const WindowQuad& quad, SDL_Texture* texture, Color
         vertices.push_back(Vertex(quad, p.x, p.y, c, whole));
     }
     std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
-        indices.insert(indices.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
     }
     SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    Queued();
 }
 
-SDL_Texture* QuadPainter::Corners(int radius) {
+const QuadPainter::Corners& QuadPainter::CornersOf(int radius) {
     if (auto it = _corners.find(radius); it != _corners.end()) return it->second;
-    // A square of 2r + 2 pixels with corners rounded to r: its two centre lines are opaque.
+    // A white square of 2r + 2 pixels with corners rounded to r: its two centre lines are opaque.
+    Corners corners;
     const int size = radius * 2 + 2;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return nullptr;
-    SDL_LockSurface(surface);
-    const float inner0 = static_cast<float>(radius);
-    const float inner1 = static_cast<float>(radius + 2);
-    for (int y = 0; y < size; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < size; ++x) {
-            // Coverage of the pixel from the distance of its centre to the inner square.
-            const float px = x + 0.5f;
-            const float py = y + 0.5f;
-            const float dx = std::max({inner0 - px, 0.0f, px - inner1});
-            const float dy = std::max({inner0 - py, 0.0f, py - inner1});
-            const float coverage = std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.0f, 1.0f);
-            row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, static_cast<Uint8>(std::lround(coverage * 255.0f)));
+    corners.pixels = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (corners.pixels) {
+        SDL_LockSurface(corners.pixels);
+        const float inner0 = static_cast<float>(radius);
+        const float inner1 = static_cast<float>(radius + 2);
+        for (int y = 0; y < size; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(corners.pixels->pixels) + y * corners.pixels->pitch);
+            for (int x = 0; x < size; ++x) {
+                // Coverage of the pixel from the distance of its centre to the inner square.
+                const float px = x + 0.5f;
+                const float py = y + 0.5f;
+                const float dx = std::max({inner0 - px, 0.0f, px - inner1});
+                const float dy = std::max({inner0 - py, 0.0f, py - inner1});
+                const float coverage = std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.0f, 1.0f);
+                row[x] = static_cast<Uint32>(std::lround(coverage * 255.0f)) << 24 | 0xFFFFFF;
+            }
         }
+        SDL_UnlockSurface(corners.pixels);
+        corners.texture = SDL_CreateTextureFromSurface(_renderer, corners.pixels);
+        if (corners.texture) SDL_SetTextureBlendMode(corners.texture, SDL_BLENDMODE_BLEND);
     }
-    SDL_UnlockSurface(surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    _corners.emplace(radius, texture);
-    return texture;
+    return _corners.emplace(radius, corners).first->second;
 }
 
 }  // namespace wp

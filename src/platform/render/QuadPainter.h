@@ -1,16 +1,19 @@
 #pragma once
-// Draws the shapes of the widgets onto window quads with SDL_Renderer: filled and textured
-// rectangles, rectangles with rounded corners (from an anti-aliased corner texture, so the
-// corners are smooth on every renderer) and radial fills (a pie cut of a rectangle or a
-// picture, for the timer ring). Upright rectangles use plain copies; anything rotated goes
-// through SDL_RenderGeometry.
+// Draws the shapes of the widgets onto window quads: filled and textured rectangles,
+// rectangles with rounded corners (from an anti-aliased corner picture, so the corners are
+// smooth on every renderer) and radial fills (a pie cut of a rectangle or a picture, for the
+// timer ring). Upright rectangles are plain fills and copies; anything rotated goes through
+// SDL_RenderGeometry. Behind a software renderer, upright fills and unscaled copies are
+// written straight into its surface (SoftwareCanvas), which is several times faster.
 
 #include "core/Color.h"
 #include "platform/engine/Geometry.h"
+#include "platform/render/SoftwareCanvas.h"
 
 #include <map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace wp {
@@ -27,10 +30,17 @@ public:
     QuadPainter(const QuadPainter&) = delete;
     QuadPainter& operator=(const QuadPainter&) = delete;
 
+    // Starts a frame: the surface behind a software renderer (null otherwise), cleared to `color`.
+    void Begin(SDL_Surface* softwareTarget, Color color);
+    // Limits drawing to `clip` in window pixels (null: no limit).
+    void SetClip(const SDL_Rect* clip);
     // Fills `quad` with `color`.
     void Fill(const WindowQuad& quad, Color color);
     // Draws `part` of `texture` onto `quad`, tinted by `color`.
     void Draw(const WindowQuad& quad, SDL_Texture* texture, Color color, TexturePart part = {});
+    // Draws a whole picture held both as `texture` and as ARGB8888 `pixels` (which may be
+    // null), with the opacity `alpha`: copied directly when it lands unscaled and upright.
+    void DrawPicture(const WindowQuad& quad, SDL_Texture* texture, const SDL_Surface* pixels, float alpha);
     // Fills `quad` with `color`, its corners rounded to `radius` pixels.
     void FillRounded(const WindowQuad& quad, float radius, Color color);
     // Fills the share `amount` (0..1) of `quad` (or of `texture` on it) as a pie cut from the
@@ -40,11 +50,20 @@ public:
                     bool clockwise);
 
 private:
-    // The white texture whose corners round rectangles of `radius` pixels.
-    SDL_Texture* Corners(int radius);
+    struct Corners {
+        SDL_Surface* pixels = nullptr;
+        SDL_Texture* texture = nullptr;
+    };
+    // The white picture whose corners round rectangles of `radius` pixels.
+    const Corners& CornersOf(int radius);
+    // Lets SDL draw what it has queued, before the canvas writes after it.
+    void FlushQueued();
+    void Queued() { _queued = true; }
 
     SDL_Renderer* _renderer;
-    std::map<int, SDL_Texture*> _corners;
+    SoftwareCanvas _canvas;
+    bool _queued = false;
+    std::map<int, Corners> _corners;
 };
 
 }  // namespace wp

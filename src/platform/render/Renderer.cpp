@@ -70,16 +70,12 @@ WindowQuad SnapIfUnscaled(WindowQuad quad, int width, int height) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, const ResourceLoader& resources)
-    : _renderer(renderer), _fonts(fonts), _texts(renderer, fonts), _sprites(renderer, resources), _painter(renderer) {}
+    : _fonts(fonts), _texts(renderer, fonts), _sprites(renderer, resources), _painter(renderer) {}
 
 void Renderer::Draw(const Scene& scene) {
     TrackCaret(scene);
-    const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    _painter.Begin(_softwareTarget, _clearColor);
     _clipOn = false;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, channel(_clearColor.r), channel(_clearColor.g), channel(_clearColor.b), 255);
-    SDL_RenderClear(_renderer);
 
     _items.clear();
     scene.CollectDrawList(_items);
@@ -92,7 +88,7 @@ void Renderer::Draw(const Scene& scene) {
             DrawText(scene, item, static_cast<const Text&>(*item.graphic));
         }
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    _painter.SetClip(nullptr);
     _clipOn = false;
     _caretDrawnVisible = CaretVisible(scene);
     _texts.EndFrame();
@@ -101,7 +97,7 @@ void Renderer::Draw(const Scene& scene) {
 
 void Renderer::SetClip(const DrawItem& item) {
     if (!item.clipped) {
-        if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
+        if (_clipOn) _painter.SetClip(nullptr);
         _clipOn = false;
         return;
     }
@@ -112,7 +108,7 @@ void Renderer::SetClip(const DrawItem& item) {
     const int y1 = static_cast<int>(std::ceil(item.clip.y + item.clip.height));
     // An empty clip is no clip to SDL; a one-pixel rectangle far outside stands for "nothing".
     const SDL_Rect rect = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
-    SDL_RenderSetClipRect(_renderer, &rect);
+    _painter.SetClip(&rect);
     _clipOn = true;
     _clip = item.clip;
 }
@@ -160,6 +156,9 @@ void Renderer::DrawText(const Scene& scene, const DrawItem& item, const Text& te
     key.bold = text.IsBold();
     key.wrapWidth = text.Wraps() ? std::max(0, static_cast<int>(std::lround(size.x * ppu))) : 0;
     key.align = ToLineAlign(text.GetHAlign());
+    const Color color = WithOpacity(text.GetColor(), item.opacity);
+    const auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    key.rgb = channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
     const TextCache::Entry& entry = _texts.Get(key);
 
     // The block's place inside the rectangle, in pixels at the node's own scale.
@@ -176,13 +175,13 @@ void Renderer::DrawText(const Scene& scene, const DrawItem& item, const Text& te
     const int textX = static_cast<int>(std::lround(x));
     const int textY = static_cast<int>(std::lround(y));
 
-    const Color color = WithOpacity(text.GetColor(), item.opacity);
     if (entry.texture && color.a > 0.0f) {
         const Affine2 toWindow = LocalToWindow(scene, node);
         const Vec2 topLeft{rect.x + textX / ppu, rect.y + rect.height - textY / ppu};
         WindowQuad quad{toWindow.Apply(topLeft), toWindow.ApplyVector({entry.width / ppu, 0.0f}),
                         toWindow.ApplyVector({0.0f, -entry.height / ppu})};
-        _painter.Draw(SnapIfUnscaled(quad, entry.width, entry.height), entry.texture, color);
+        // The texture carries the colour; only the opacity is applied here.
+        _painter.DrawPicture(SnapIfUnscaled(quad, entry.width, entry.height), entry.texture, entry.pixels, color.a);
     }
     DrawCaret(scene, item, text, textX, textY);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace wp {
 
@@ -34,6 +35,9 @@ public:
 
     // The colour the frame is cleared to before drawing.
     void SetClearColor(Color color) { _clearColor = color; }
+    // The surface behind a software renderer, drawn into directly (null for none). It may
+    // change between frames (a resized window).
+    void SetSoftwareTarget(SDL_Surface* surface) { _softwareTarget = surface; }
     // Clears the target and draws `scene` as it stands (does not present).
     void Draw(const Scene& scene);
     // Whether the picture would differ from the last drawn one although the scene did not
@@ -53,12 +57,12 @@ private:
     bool CaretVisible(const Scene& scene) const;
     void TrackCaret(const Scene& scene);
 
-    SDL_Renderer* _renderer;
     FontLibrary& _fonts;
     TextCache _texts;
     SpriteCache _sprites;
     QuadPainter _painter;
     Color _clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    SDL_Surface* _softwareTarget = nullptr;
     std::vector<DrawItem> _items;
     bool _clipOn = false;
     Rect _clip;

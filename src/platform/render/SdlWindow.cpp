@@ -33,8 +33,11 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer, &info);
     _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Log::Info(std::string("RENDER__ driver = ") + (driver ? driver : "?") + " / " + (info.name ? info.name : "?"));
 }
+
+SDL_Surface* SdlWindow::SoftwareSurface() const { return _software ? SDL_GetWindowSurface(_window) : nullptr; }
 
 SdlWindow::~SdlWindow() {
     if (_renderer) SDL_DestroyRenderer(_renderer);

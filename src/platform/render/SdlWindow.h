@@ -6,6 +6,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace wp {
@@ -28,6 +29,10 @@ public:
     // Whether presenting waits for the display's refresh.
     bool HasVsync() const { return _vsync; }
 
+    // The surface a software renderer draws into (it changes when the window is resized);
+    // null behind an accelerated renderer.
+    SDL_Surface* SoftwareSurface() const;
+
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
 
@@ -37,6 +42,7 @@ private:
     std::string _error;
     bool _headless = false;
     bool _vsync = false;
+    bool _software = false;
 };
 
 }  // namespace wp

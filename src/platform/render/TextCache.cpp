@@ -18,15 +18,20 @@ std::size_t TextCache::KeyHash::operator()(const Key& key) const {
     mix(static_cast<std::size_t>(key.pixelSize));
     mix(static_cast<std::size_t>(key.wrapWidth));
     mix(static_cast<std::size_t>(key.bold) * 2 + static_cast<std::size_t>(key.align) * 4);
+    mix(static_cast<std::size_t>(key.rgb));
     return hash;
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : _renderer(renderer), _fonts(fonts) {}
 
 TextCache::~TextCache() {
-    for (auto& [key, entry] : _entries) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-    }
+    for (auto& [key, entry] : _entries) Release(entry);
+}
+
+void TextCache::Release(Entry& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.pixels) SDL_FreeSurface(entry.pixels);
+    entry = {};
 }
 
 const TextCache::Entry& TextCache::Get(const Key& key) {
@@ -41,7 +46,7 @@ void TextCache::EndFrame(std::uint64_t keepFrames) {
     if (_frame % 60 != 0) return;
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (_frame - it->second.lastUsed > keepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Release(it->second);
             it = _entries.erase(it);
         } else {
             ++it;
@@ -59,12 +64,14 @@ TextCache::Entry TextCache::Render(const Key& key) {
     if (layout.Width() <= 0) return entry;
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, layout.Width(), layout.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) return entry;
-    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+    const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
+                          static_cast<Uint8>(key.rgb), 255};
+    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, color.r, color.g, color.b, 0));
 
     int y = 0;
     for (const TextLayout::Line& line : layout.Lines()) {
         if (!line.text.empty()) {
-            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), color)) {
                 int x = 0;
                 if (key.align == LineAlign::Center) x = (layout.Width() - line.width) / 2;
                 if (key.align == LineAlign::Right) x = layout.Width() - line.width;
@@ -82,7 +89,7 @@ TextCache::Entry TextCache::Render(const Key& key) {
     entry.texture = SDL_CreateTextureFromSurface(_renderer, block);
     entry.width = block->w;
     entry.height = block->h;
-    SDL_FreeSurface(block);
+    entry.pixels = block;
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     return entry;
 }

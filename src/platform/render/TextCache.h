@@ -1,14 +1,16 @@
 #pragma once
-// Rendered texts kept as textures, so a text that did not change is never rendered again.
-// Texts are rendered white and tinted when drawn, so a change of colour costs nothing; a change
-// of the text, size, face, wrap width or alignment renders a new texture. Textures unused for
-// a while are released.
+// Rendered texts kept as textures, so a text that did not change is never rendered again. A
+// change of the text, size, face, wrap width, alignment or colour renders a new texture; a
+// change of opacity (a fade) does not, it is applied when the texture is drawn. Texts are
+// rendered in their own colour because a software renderer copies untinted textures several
+// times faster. Textures unused for a while are released.
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace wp {
@@ -27,11 +29,13 @@ public:
         bool bold = false;
         int wrapWidth = 0;  // pixels; 0 = no wrapping
         LineAlign align = LineAlign::Left;
+        std::uint32_t rgb = 0xFFFFFF;  // the colour as 0xRRGGBB
         friend bool operator==(const Key&, const Key&) = default;
     };
-    // A rendered text: its texture (null for empty text) and size in pixels.
+    // A rendered text: its texture and pixels (null for empty text) and size in pixels.
     struct Entry {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // ARGB8888, for direct copies behind a software renderer
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
@@ -56,6 +60,7 @@ private:
         std::size_t operator()(const Key& key) const;
     };
     Entry Render(const Key& key);
+    static void Release(Entry& entry);
 
     SDL_Renderer* _renderer;
     FontLibrary& _fonts;
