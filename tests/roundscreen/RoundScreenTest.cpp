@@ -73,8 +73,8 @@ TEST(RoundScreenTest, WordsAreLargeAndTheStackShrinksOnShortDisplays) {
     }
     const float tallScale = tall.parts.cards[0]->GetNode().Parent()->Parent()->LocalScale().x;
     const float shortScale = shortOne.parts.cards[0]->GetNode().Parent()->Parent()->LocalScale().x;
-    EXPECT_FLOAT_EQ(tallScale, 1.0f);
-    EXPECT_LT(shortScale, 1.0f);
+    EXPECT_GE(tallScale, 1.0f);
+    EXPECT_LT(shortScale, 0.9f);
     EXPECT_LE(Bounds(shortOne.parts.cards[0]->GetNode()).y + Bounds(shortOne.parts.cards[0]->GetNode()).height,
               1920.0f - 200.0f - 160.0f);
 }
@@ -217,10 +217,12 @@ TEST(TextFitterTest, ALongWordShrinksToItsPlaceAndAShortOneKeepsItsSize) {
     EXPECT_FALSE(label.Wraps());
 }
 
-TEST(FitInParentTest, ScaleIsTheTighterSideAndNeverAboveOne) {
+TEST(FitInParentTest, ScaleIsTheTighterSideUpToTheLargest) {
     EXPECT_FLOAT_EQ(FitInParent::FitScale({100, 200}, {100, 100}), 0.5f);
     EXPECT_FLOAT_EQ(FitInParent::FitScale({100, 200}, {40, 400}), 0.4f);
     EXPECT_FLOAT_EQ(FitInParent::FitScale({100, 200}, {1000, 1000}), 1.0f);
+    EXPECT_FLOAT_EQ(FitInParent::FitScale({100, 200}, {1000, 1000}, 1.1f), 1.1f);
+    EXPECT_FLOAT_EQ(FitInParent::FitScale({0, 200}, {10, 10}), 1.0f);
 }
 
 }  // namespace

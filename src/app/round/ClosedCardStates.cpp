@@ -20,8 +20,8 @@ AnimationTrack TurnIn(const char* side) {
     return {side, AnimatedProperty::ScaleX, {{0.0f, 0.0f}, {HALF, 0.0f}, {TURN_SECONDS, 1.0f}}};
 }
 
-AnimationTrack Lift() {
-    return {"", AnimatedProperty::ScaleY, {{0.0f, 1.0f}, {HALF, LIFT}, {TURN_SECONDS, 1.0f}}};
+AnimationTrack Lift(const char* side) {
+    return {side, AnimatedProperty::ScaleY, {{0.0f, 1.0f}, {HALF, LIFT}, {TURN_SECONDS, 1.0f}}};
 }
 
 }  // namespace
@@ -45,8 +45,10 @@ void AddTo(AnimationPlayer& player, std::function<Color()> faceColor) {
         const bool closing = name.starts_with("1_");
         AnimationState state;
         state.name = name;
-        state.tracks = closing ? std::vector<AnimationTrack>{TurnAway("Face"), TurnIn("Back"), Lift()}
-                               : std::vector<AnimationTrack>{TurnAway("Back"), TurnIn("Face"), Lift()};
+        state.tracks = closing ? std::vector<AnimationTrack>{TurnAway("Face"), TurnIn("Back")}
+                               : std::vector<AnimationTrack>{TurnAway("Back"), TurnIn("Face")};
+        state.tracks.push_back(Lift("Face"));
+        state.tracks.push_back(Lift("Back"));
         state.events.push_back({0.0f, tintFace});
         player.AddState(std::move(state));
     }

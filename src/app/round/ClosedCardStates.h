@@ -23,7 +23,8 @@ const std::array<std::string, 10>& Names();
 
 // Adds the ten states to `player`, whose node has the children "Face" (the card's face, tinted
 // with `faceColor()` when a state starts) and "Back" (the closed card's picture). Each state
-// turns one side edge-on in the first half of the turn and the other side in in the second.
+// turns one side edge-on in the first half of the turn, lifted a little, and the other side in
+// in the second.
 void AddTo(AnimationPlayer& player, std::function<Color()> faceColor);
 
 }  // namespace ClosedCardStates

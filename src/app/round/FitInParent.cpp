@@ -6,9 +6,9 @@
 
 namespace wp {
 
-float FitInParent::FitScale(Vec2 size, Vec2 room) {
+float FitInParent::FitScale(Vec2 size, Vec2 room, float maxScale) {
     if (size.x <= 0.0f || size.y <= 0.0f) return 1.0f;
-    return std::clamp(std::min(room.x / size.x, room.y / size.y), 0.0f, 1.0f);
+    return std::clamp(std::min(room.x / size.x, room.y / size.y), 0.0f, maxScale);
 }
 
 void FitInParent::OnLayout() {
@@ -16,7 +16,7 @@ void FitInParent::OnLayout() {
     if (!node.Parent()) return;
     const Vec2 room = node.Parent()->Size();
     if (room == _fittedRoom) return;
-    const float scale = FitScale(node.Size(), room);
+    const float scale = FitScale(node.Size(), room, _maxScale);
     node.SetLocalScale({scale, scale, 1.0f});
     _fittedRoom = room;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Scales its node uniformly so that its rectangle fits inside its parent's, never above its
-// own size: the card stack keeps its proportions on short or notched displays.
+// Scales its node uniformly so that its rectangle fits inside its parent's, up to a largest
+// scale: the card stack keeps its proportions on short, tall or notched displays.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"
@@ -11,16 +11,19 @@ namespace wp {
 
 class FitInParent : public Component {
 public:
+    // Fits up to `maxScale` times the node's own size.
+    explicit FitInParent(float maxScale = 1.0f) : _maxScale(maxScale) {}
     std::unique_ptr<Component> Clone() const override { return std::make_unique<FitInParent>(*this); }
 
-    // The scale that fits a rectangle of `size` inside `room` (at most 1).
-    static float FitScale(Vec2 size, Vec2 room);
+    // The scale that fits a rectangle of `size` inside `room`, at most `maxScale`.
+    static float FitScale(Vec2 size, Vec2 room, float maxScale = 1.0f);
 
 protected:
     // Refits in the layout pass, when the parent's size changed.
     void OnLayout() override;
 
 private:
+    float _maxScale;
     Vec2 _fittedRoom{-1.0f, -1.0f};
 };
 

@@ -85,19 +85,27 @@ Card& BuildCard(Node* stack, const std::string& name, float scale, float peek) {
 
 // The closed card over the top card: a plain cover (so nothing under the top card shows
 // while the card turns), the face that turns away and the back that turns in.
-Node* BuildClosedCard(Node* stack, Card& topCard, AnimationPlayer*& player) {
+Node* BuildClosedCard(Node* stack, Card& topCard, const ScreenTexts& texts, AnimationPlayer*& player) {
     Node* node = Placed(stack, "ClosedCard", {0.5f, 0.5f}, {0.0f, 0.0f}, CARD_SIZE);
     Image& cover = Paint(Stretched(node, "Cover"), BACKGROUND);
     cover.SetSprite(RoundScreen::CARD_FACE_PICTURE);
     Image& face = Paint(Stretched(node, "Face"), Color::White());
     face.SetSprite(RoundScreen::CARD_FACE_PICTURE);
-    Image& back = Paint(Stretched(node, "Back"), Color::White());
+    Node* backNode = Stretched(node, "Back");
+    Image& back = Paint(backNode, Color::White());
     back.SetSprite("pictures/closed_card/default.svg");
-    node->FindChild("Back")->SetLocalScale({0.0f, 1.0f, 1.0f});
+    backNode->SetLocalScale({0.0f, 1.0f, 1.0f});
+    // Why the card is hidden, printed on its back under the picture.
+    Node* hint = Placed(backNode, "PausedHint", {0.5f, 0.0f}, {0.0f, 110.0f}, {CARD_SIZE.x - 160.0f, 80.0f});
+    Label(hint, texts.Get("round.paused"), 48.0f, Color::White(), true);
 
     player = &node->AddComponent<AnimationPlayer>();
     Image* topFace = topCard._typeBgColor;
-    ClosedCardStates::AddTo(*player, [topFace] { return topFace->GetColor(); });
+    Image* coverImage = &cover;
+    ClosedCardStates::AddTo(*player, [topFace, coverImage] {
+        coverImage->SetColor(RoundScreen::CoverColor(topFace->GetColor()));
+        return topFace->GetColor();
+    });
     ClosedCardSkin& skin = node->AddComponent<ClosedCardSkin>();
     skin._animation = player;
     skin._cardImage = &back;
@@ -129,7 +137,7 @@ void BuildTimer(Node* topBar, const ScreenTexts& texts, RoundScreen::Parts& part
     Node* number = Placed(node, "Number", {0.5f, 0.5f}, {0.0f, 18.0f}, {220.0f, 130.0f});
     timer._timerText = &Label(number, "60", 116.0f, Color::White(), true);
     Node* seconds = Placed(node, "Seconds", {0.5f, 0.5f}, {0.0f, -66.0f}, {200.0f, 52.0f});
-    timer._timerSecondsText = &Label(seconds, texts.Get("round.seconds"), 40.0f, Color::White());
+    timer._timerSecondsText = &Label(seconds, texts.Get("round.seconds"), 44.0f, Color::White());
     parts.timer = &timer;
     parts.timerText = timer._timerText;
 }
@@ -140,10 +148,6 @@ void BuildPauseControls(Node* bottomBar, const ScreenTexts& texts, RoundScreen::
                                "❚❚  " + texts.Get("round.pause"), 60.0f, INK);
     Button& play = MakeButton(bottomBar, "PlayButton", {0.5f, 0.5f}, {0.0f, 0.0f}, size, PLAY_FACE,
                               "▶  " + texts.Get("round.resume"), 60.0f, INK);
-    // The reason the card is hidden, just above the play button.
-    Node* hint = Placed(&play.GetNode(), "PausedHint", {0.5f, 1.0f}, {0.0f, 24.0f}, {960.0f, 60.0f});
-    hint->SetPivot({0.5f, 0.0f});
-    Label(hint, texts.Get("round.paused"), 44.0f, Color::White());
     play.GetNode().SetActive(false);
     parts.pauseButton = &pause;
     parts.playButton = &play;
@@ -173,6 +177,8 @@ Node* BuildWarningDialog(Node* root, const Display& display, const ScreenTexts& 
 
 }  // namespace
 
+Color RoundScreen::CoverColor(Color face) { return {face.r * 0.55f, face.g * 0.55f, face.b * 0.55f, 1.0f}; }
+
 RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, const ScreenTexts& texts,
                                       Node* scoresScreen, Microphone* microphone) {
     Parts parts;
@@ -194,7 +200,7 @@ RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, cons
     stackArea->SetAnchoredPosition({0.0f, (BOTTOM_BAR - TOP_BAR) * 0.5f});
     const Vec2 stackSize{CARD_SIZE.x + 80.0f, CARD_SIZE.y + 2.0f * CARD_PEEK + 20.0f};
     Node* stack = Placed(stackArea, "Stack", {0.5f, 0.5f}, {0.0f, 0.0f}, stackSize);
-    stack->AddComponent<FitInParent>();
+    stack->AddComponent<FitInParent>(1.1f);  // a little larger on tall phones
     Node* cards = Placed(stack, "Cards", {0.5f, 0.5f}, {0.0f, -CARD_PEEK}, CARD_SIZE);
 
     parts.fourthCard = Placed(cards, "FourthCard", {0.5f, 0.5f}, {0.0f, PeekOffset(THIRD_SCALE, 2.0f * CARD_PEEK)},
@@ -204,7 +210,7 @@ RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, cons
     parts.cards[2] = &BuildCard(cards, "ThirdCard", THIRD_SCALE, 2.0f * CARD_PEEK);
     parts.cards[1] = &BuildCard(cards, "SecondCard", SECOND_SCALE, CARD_PEEK);
     parts.cards[0] = &BuildCard(cards, "TopCard", 1.0f, 0.0f);
-    parts.closedCard = BuildClosedCard(cards, *parts.cards[0], parts.closedCardPlayer);
+    parts.closedCard = BuildClosedCard(cards, *parts.cards[0], texts, parts.closedCardPlayer);
 
     CardsAnimations& animations = cards->AddComponent<CardsAnimations>();
     animations._playableCard = &parts.cards[0]->GetNode();

@@ -3,9 +3,11 @@
 // number, pause and play, leave with its warning dialog, settings and rules, the card stack and
 // the closed card) and wires the round components to them.
 //
-// Sizes are in layout units of the 1080 x 1920 reference canvas: word texts are 72 units tall
+// Sizes are in layout units of the 1080 x 1920 reference canvas: word texts are 80 units tall (shrinking to fit long words)
 // and every control is at least 150 units high (about 9 mm on a phone); everything but the
 // background keeps inside the display's safe area.
+
+#include "core/Color.h"
 
 #include <string>
 
@@ -25,7 +27,7 @@ class Timer;
 
 class RoundScreen {
 public:
-    static constexpr float WORD_FONT_SIZE = 72.0f;
+    static constexpr float WORD_FONT_SIZE = 80.0f;
     static constexpr float CONTROL_SIZE = 150.0f;
     static constexpr int WORD_PLACES = 5;
     static constexpr const char* CARD_FACE_PICTURE = "pictures/ui/card_bg.svg";
@@ -55,6 +57,10 @@ public:
     // hides while shown (may be null); `microphone` captures the recording (null: none).
     static Parts Build(Node& canvas, const Display& display, const ScreenTexts& texts, Node* scoresScreen,
                        Microphone* microphone);
+
+    // The colour of the closed card's cover for a card face colour: the face in shadow, shown
+    // where the card stands edge-on in the middle of its turn.
+    static Color CoverColor(Color face);
 };
 
 }  // namespace wp

@@ -17,9 +17,14 @@ void TextFitter::OnLayout() {
     text->SetWrap(false);
     const float needed = text->PreferredWidth();
     if (needed > width && needed > 0.0f && width > 0.0f) {
-        const float scale = std::max(MIN_SCALE, width / needed);
+        // Fonts come in whole pixel sizes, so the first guess may still be a pixel too wide.
+        float scale = std::max(MIN_SCALE, width / needed);
         text->SetFontSize(_fontSize * scale);
-        text->SetWrap(width / needed < MIN_SCALE);
+        for (int tries = 0; tries < 4 && scale > MIN_SCALE && text->PreferredWidth() > width; ++tries) {
+            scale = std::max(MIN_SCALE, scale * 0.97f);
+            text->SetFontSize(_fontSize * scale);
+        }
+        text->SetWrap(text->PreferredWidth() > width);
     }
     _fittedRevision = text->Revision();
     _fittedWidth = width;
