@@ -7,6 +7,7 @@
 #include "platform/engine/CanvasGroup.h"
 #include "platform/engine/FrameTimer.h"
 #include "platform/engine/GridLayout.h"
+#include "platform/engine/ManualClock.h"
 #include "platform/engine/Slider.h"
 #include "platform/engine/Text.h"
 
