@@ -82,6 +82,27 @@ TEST_F(FrameLoopTest, AStillSceneIsDrawnOnceAndAMovingOneEveryFrame) {
     EXPECT_EQ(moving.FramesDrawn(), 20u);
 }
 
+TEST_F(FrameLoopTest, OnTheRealClockAStillSceneSleepsBetweenFewFrames) {
+    FrameLoop still(*window, scene, *renderer);
+    still.SetFixedStep(false);
+    still.SetLimits(0, 0.6);
+    still.Run();
+    // Idle, the loop waits up to a quarter second at a time instead of stepping 36 frames.
+    EXPECT_LE(still.FramesStepped(), 8u);
+    EXPECT_EQ(still.FramesDrawn(), 1u);
+    EXPECT_GE(scene.Time(), 0.6 - 1e-6) << "frame time keeps up with the real clock across the waits";
+    const double stillEnd = scene.Time();
+
+    square->AddComponent<Blinker>();
+    FrameLoop moving(*window, scene, *renderer);
+    moving.SetFixedStep(false);
+    moving.SetLimits(0, 0.6);
+    moving.Run();
+    EXPECT_GT(moving.FramesStepped(), 2 * still.FramesStepped()) << "a moving scene runs at the display's rate";
+    EXPECT_EQ(moving.FramesDrawn(), moving.FramesStepped());
+    EXPECT_GE(scene.Time() - stillEnd, 0.6 - 1e-6) << "the limit counts from the start of the run";
+}
+
 TEST_F(FrameLoopTest, HooksSeeTheSceneTimeAndCanAskForADrawOrTheEnd) {
     FrameLoop loop(*window, scene, *renderer);
     std::vector<double> starts;

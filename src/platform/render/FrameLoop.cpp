@@ -16,7 +16,7 @@
 namespace wp {
 
 FrameLoop::FrameLoop(SdlWindow& window, Scene& scene, Renderer& renderer)
-    : _window(window), _scene(scene), _renderer(renderer) {}
+    : _window(window), _scene(scene), _renderer(renderer), _fixedStep(window.IsHeadless()) {}
 
 FrameLoop::~FrameLoop() = default;
 
@@ -80,10 +80,11 @@ int FrameLoop::Run() {
     _waker = std::make_unique<MainThreadWaker>();
     SdlClock clock;
     FrameTimer timer(clock);
-    const bool headless = _window.IsHeadless();
+    const bool fixed = _fixedStep;
     const double refresh = RefreshSeconds();
     SyncWindowSize();
 
+    const double startTime = _scene.Time();
     double waitSeconds = 0.0;
     while (!_quit) {
         const double frameStart = clock.NowSeconds();
@@ -91,12 +92,12 @@ int FrameLoop::Run() {
 
         // The hook's pushed events and the player's input are read here; the posted work
         // itself runs inside the scene's step.
-        ReadEvents(headless ? 0.0 : waitSeconds);
+        ReadEvents(fixed ? 0.0 : waitSeconds);
         if (_quit) break;
         for (InputEvent& e : _pending) _scene.Input().Post(std::move(e));
         _pending.clear();
 
-        const float dt = headless ? kHeadlessFrameSeconds : timer.NextFrame();
+        const float dt = fixed ? kHeadlessFrameSeconds : timer.NextFrame();
         _scene.Step(dt);
         ++_stepped;
 
@@ -112,7 +113,7 @@ int FrameLoop::Run() {
         }
 
         if ((_frameLimit > 0 && _stepped >= static_cast<std::uint64_t>(_frameLimit)) ||
-            (_secondsLimit > 0.0 && _scene.Time() >= _secondsLimit - 1e-9)) {
+            (_secondsLimit > 0.0 && _scene.Time() - startTime >= _secondsLimit - 1e-9)) {
             break;
         }
 

@@ -36,7 +36,11 @@ public:
     FrameLoop(SdlWindow& window, Scene& scene, Renderer& renderer);
     ~FrameLoop();
 
-    // Ends the run after `frames` frames (0: no limit) or `seconds` of frame time (0: no limit).
+    // Steps a fixed 1/60 s per frame without waiting (true), or follows the real clock and
+    // waits while idle (false). By default fixed exactly when there is no real screen.
+    void SetFixedStep(bool fixed) { _fixedStep = fixed; }
+    // Ends the run after `frames` frames (0: no limit) or `seconds` of frame time (0: no limit),
+    // counted from the start of Run.
     void SetLimits(int frames, double seconds);
     // Called at the start of each frame with the scene's time; returns the seconds until it
     // next needs a frame (a large number when it does not).
@@ -69,6 +73,7 @@ private:
     std::vector<InputEvent> _pending;
     std::function<double(double)> _frameStart;
     std::function<void(SDL_Renderer*)> _drawn;
+    bool _fixedStep;
     int _frameLimit = 0;
     double _secondsLimit = 0.0;
     bool _drawRequested = true;
