@@ -1,0 +1,146 @@
+// The round's recording: one segment per stretch of running time, stored with its length, and
+// never a capture left running or stored twice.
+
+#include "round/RoundFixture.h"
+
+#include "platform/audio/AudioClip.h"
+#include "round/GameplayController.h"
+#include "round/Timer.h"
+
+namespace wp::roundtest {
+namespace {
+
+class RecordingTest : public RoundFixture {
+protected:
+    void SetUp() override {
+        Game::sRecordingIsEnabled = true;
+        NewMatch();
+    }
+    void RunOut() {
+        RunUntilRemaining(0.0f);
+        Step(1);
+    }
+    const std::vector<float>& Lengths() const { return Game::instance->GetRecords().second; }
+    const Game::Recordings& Clips() const { return Game::instance->GetRecords().first; }
+    // Pauses, keeps the round paused for `seconds`, and resumes.
+    void PauseFor(float seconds) {
+        timer->PauseTimer(true);
+        Step(static_cast<int>(seconds / kDt));
+        timer->PauseTimer(false);
+        Step(static_cast<int>(Timer::CLOSED_CARD_SECONDS / kDt) + 1);
+    }
+};
+
+TEST_F(RecordingTest, ARoundRunOutWithoutPauseLeavesOneSegmentOfTheWholeRound) {
+    Game::sAudioSourceName = "USB Mic";
+    StartRound();
+    RunOut();
+    ASSERT_EQ(Lengths().size(), 1u);
+    EXPECT_GE(Lengths()[0], 60.0f);
+    EXPECT_LT(Lengths()[0], 60.0f + kDt);
+    EXPECT_EQ(microphone.started, std::vector<std::string>{"USB Mic"});
+    EXPECT_EQ(microphone.ended, std::vector<std::string>{"USB Mic"});
+    EXPECT_NEAR(Clips()[0]->Length(), 60.0, 2 * kDt);  // the capture was fed every frame
+    EXPECT_TRUE(log.Contains("StartRecording"));
+    EXPECT_TRUE(log.Contains("STOP_RECORDING"));
+}
+
+TEST_F(RecordingTest, APauseAt41AndAHalfSplitsTheRoundIntoTwoSegments) {
+    StartRound();
+    RunUntilRemaining(41.5f);
+    PauseFor(2.0f);
+    RunOut();
+    ASSERT_EQ(Lengths().size(), 2u);
+    EXPECT_NEAR(Lengths()[0], 18.5f, kDt);
+    EXPECT_NEAR(Lengths()[1], 41.5f, 2 * kDt);
+    EXPECT_NEAR(Lengths()[0] + Lengths()[1], 60.0f, kDt);
+    EXPECT_NEAR(Clips()[0]->Length(), Lengths()[0], 2 * kDt);
+    EXPECT_NEAR(Clips()[1]->Length(), Lengths()[1], 2 * kDt);
+}
+
+TEST_F(RecordingTest, RecordingOffCapturesNothing) {
+    Game::sRecordingIsEnabled = false;
+    StartRound();
+    PauseFor(1.0f);
+    RunOut();
+    EXPECT_TRUE(microphone.started.empty());
+    EXPECT_FALSE(Game::instance->IsThereARecording());
+}
+
+TEST_F(RecordingTest, SwitchedOffWhilePausedNoNewSegmentStarts) {
+    StartRound();
+    Step(120);
+    timer->PauseTimer(true);
+    Step(30);
+    Game::sRecordingIsEnabled = false;
+    timer->PauseTimer(false);
+    RunOut();
+    EXPECT_EQ(microphone.started.size(), 1u);
+    EXPECT_EQ(Lengths().size(), 1u);
+}
+
+TEST_F(RecordingTest, ASecondPauseRequestAddsNoEmptySegment) {
+    StartRound();
+    Step(120);
+    timer->PauseTimer(true);
+    Step(30);
+    controller->SettingsButtonClicked();  // the settings opened over a paused round
+    timer->PauseTimer(true);
+    controller->StopRecording();
+    EXPECT_EQ(Lengths().size(), 1u);
+    // A resume while running starts no second capture over the first.
+    timer->PauseTimer(false);
+    Step(30);
+    controller->StartRecording();
+    timer->PauseTimer(false);
+    RunOut();
+    EXPECT_EQ(microphone.started.size(), 2u);
+    EXPECT_EQ(Lengths().size(), 2u);
+}
+
+TEST_F(RecordingTest, ThirtyPausesHoldNoMoreSoundThanTheRoundCaptured) {
+    StartRound();
+    for (int i = 0; i < 30; ++i) {
+        Step(static_cast<int>(1.5f / kDt));
+        PauseFor(0.5f);
+    }
+    RunOut();
+    ASSERT_EQ(Lengths().size(), 31u);
+    int64_t allocated = 0;
+    for (const auto& clip : Clips()) allocated += clip->AllocatedFrames();
+    // Each segment takes memory for what it captured, rounded up to a fraction of a second.
+    EXPECT_LE(allocated, 60 * 44100 + 31 * 44100 / 2);
+    EXPECT_EQ(microphone.ended.size(), microphone.started.size());
+}
+
+TEST_F(RecordingTest, LeavingThroughTheDialogEndsTheSegmentAndReleasesTheMicrophone) {
+    StartRound();
+    Step(120);
+    controller->LeaveButtonClicked();
+    Step(30);
+    controller->YesButtonClickedFromDialog();
+    Step(1);
+    EXPECT_EQ(Lengths().size(), 1u);
+    EXPECT_NEAR(Lengths()[0], 2.0f, kDt);
+    EXPECT_EQ(microphone.ended.size(), 1u);
+}
+
+TEST_F(RecordingTest, ARoundScreenClosedWhileCapturingReleasesTheMicrophone) {
+    StartRound();
+    Step(60);
+    roundScreen->SetActive(false);
+    EXPECT_EQ(microphone.ended.size(), 1u);
+    EXPECT_EQ(Lengths().size(), 1u);
+}
+
+TEST_F(RecordingTest, WithoutAMicrophoneTheRoundRunsAndSaysWhy) {
+    controller->_microphone = nullptr;
+    StartRound();
+    PauseFor(0.5f);
+    RunOut();
+    EXPECT_TRUE(log.Contains("no microphone is set up"));
+    EXPECT_FALSE(Game::instance->IsThereARecording());
+}
+
+}  // namespace
+}  // namespace wp::roundtest
