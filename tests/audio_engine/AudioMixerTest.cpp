@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,7 +83,7 @@ TEST_F(AudioMixerTest, ClipEndsOrLoops) {
     expected.resize(10, 0.0f);
     EXPECT_EQ(Mix(10), expected);
     EXPECT_FALSE(player->IsPlaying());
-    EXPECT_DOUBLE_EQ(player->Time(), 0.0);
+    EXPECT_DOUBLE_EQ(player->Time(), 0.1);  // stays at its end
 
     player->SetLoop(true);
     player->SetTime(0.098);
@@ -91,6 +92,38 @@ TEST_F(AudioMixerTest, ClipEndsOrLoops) {
     for (float v : Frames(0, 3)) expected.push_back(v);
     EXPECT_EQ(Mix(5), expected);
     EXPECT_TRUE(player->IsPlaying());
+}
+
+// A clip at its very end, however it got there: resuming plays nothing (a recording paused
+// just as its segment's sound ran out must not start that segment again); Play starts afresh.
+TEST_F(AudioMixerTest, AtItsEndAClipResumesToSilenceAndPlayStartsItAgain) {
+    struct Case {
+        const char* name;
+        bool loop;
+        std::function<void()> reachEnd;
+        bool resumeSounds;  // whether Resume then plays the clip from its start
+    };
+    const std::vector<Case> cases = {
+        {"ran out", false, [this] { player->Play(); Mix(120); }, false},
+        {"paused in the buffer that ended it", false,
+         [this] { player->Play(); Mix(100); player->Pause(); }, false},
+        {"set exactly to its length", false, [this] { player->SetTime(0.1); }, false},
+        {"set beyond its length", false, [this] { player->SetTime(5.0); }, false},
+        {"looping, set beyond its length", true, [this] { player->SetTime(5.0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->Stop();
+        player->SetLoop(c.loop);
+        c.reachEnd();
+        EXPECT_FALSE(player->IsPlaying());
+        EXPECT_DOUBLE_EQ(player->Time(), 0.1);
+        player->Resume();
+        EXPECT_EQ(player->IsPlaying(), c.resumeSounds);
+        EXPECT_EQ(Mix(3), c.resumeSounds ? Frames(0, 3) : std::vector<float>(3, 0.0f));
+        player->Play();
+        EXPECT_EQ(Mix(3), Frames(0, 3));
+    }
 }
 
 TEST_F(AudioMixerTest, VoicesAreScaledSummedAndLimited) {

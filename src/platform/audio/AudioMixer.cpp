@@ -34,11 +34,7 @@ void AudioMixer::MixVoice(AudioVoice& voice, float* out, int frames) const {
     double pos = voice.position;
     for (int i = 0; i < frames; ++i) {
         if (pos >= static_cast<double>(length)) {
-            if (!voice.loop || length == 0) {
-                voice.playing = false;
-                pos = 0.0;
-                break;
-            }
+            if (!voice.loop || length == 0) break;
             pos = std::fmod(pos, static_cast<double>(length));
         }
         // Linear interpolation between neighbouring frames; exact when the rates match.
@@ -52,10 +48,11 @@ void AudioMixer::MixVoice(AudioVoice& voice, float* out, int frames) const {
         out[2 * i + 1] += r * voice.volume;
         pos += step;
     }
-    // A clip that ended with this buffer reads as finished at once.
-    if (!voice.loop && pos >= static_cast<double>(length)) {
+    // A clip that ended with this buffer reads as finished at once. It stays at its end, so
+    // that resuming it plays nothing instead of its beginning again; Play starts it afresh.
+    if ((!voice.loop || length == 0) && pos >= static_cast<double>(length)) {
         voice.playing = false;
-        pos = 0.0;
+        pos = static_cast<double>(length);
     }
     voice.position = pos;
 }

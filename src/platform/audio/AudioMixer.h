@@ -26,7 +26,7 @@ public:
     void Remove(AudioVoice* voice);
 
     // Fills `frames` stereo frames (2 × frames floats) and advances the playing voices; a voice
-    // that reaches the end of a clip that does not loop stops and rewinds. Takes the lock itself.
+    // that reaches the end of a clip that does not loop stops there. Takes the lock itself.
     void Mix(float* out, int frames);
 
 private:

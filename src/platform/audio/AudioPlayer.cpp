@@ -41,7 +41,8 @@ void AudioPlayer::Pause() {
 
 void AudioPlayer::Resume() {
     auto lock = mixer_->Lock();
-    voice_.playing = clip_ != nullptr;
+    // A clip that has run to its end stays silent until Play or SetTime moves it back.
+    voice_.playing = clip_ && (voice_.loop || voice_.position < static_cast<double>(clip_->Frames()));
 }
 
 void AudioPlayer::Stop() {
@@ -53,7 +54,8 @@ void AudioPlayer::Stop() {
 void AudioPlayer::SetTime(double seconds) {
     if (!clip_) return;
     auto lock = mixer_->Lock();
-    voice_.position = std::max(0.0, seconds) * clip_->Rate();
+    // Past the end means at the end: the clip has nothing left to play from there.
+    voice_.position = std::min(std::max(0.0, seconds * clip_->Rate()), static_cast<double>(clip_->Frames()));
 }
 
 double AudioPlayer::Time() const {

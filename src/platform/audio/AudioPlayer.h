@@ -28,11 +28,12 @@ public:
     void Play();
     // Stops the sound and keeps the position.
     void Pause();
-    // Plays on from the current position: where Pause left it, or where SetTime put it.
+    // Plays on from the current position: where Pause left it, or where SetTime put it; a clip
+    // that has run to its end (and does not loop) stays silent.
     void Resume();
     // Stops the sound and rewinds to the start.
     void Stop();
-    // Moves the position to `seconds` into the clip (clamped at 0); playing or not stays as it was.
+    // Moves the position to `seconds` into the clip (clamped to the clip); playing or not stays as it was.
     void SetTime(double seconds);
     // The position in seconds into the clip.
     double Time() const;
