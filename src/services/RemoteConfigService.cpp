@@ -75,7 +75,8 @@ void RemoteConfigService::FetchAsync(std::function<void(const FetchTask&)> done)
             fetched_ = std::move(fetched.values);
         } else {
             info_.lastFetchStatus = LastFetchStatus::Failure;
-            Log::Error("RemoteConfig_ fetch failed: " + fetched.why);
+            // The failure's one error line is FetchComplete's; the reason is a detail of it.
+            Log::Debug("RemoteConfig_ fetch failed: " + fetched.why);
         }
         done(FetchTask{true});
     };

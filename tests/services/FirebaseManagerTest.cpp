@@ -266,8 +266,10 @@ TEST_F(FirebaseManagerTest, AFailedFetchKeepsTheDefaultOrderWithErrorLines) {
         collector.SetAnswer(LoopbackCollector::CONFIG, c.answer);
         Start(Settings());
         ASSERT_TRUE(PumpUntil([&] { return caseLog.Count(LogLevel::Error, "FetchComplete was unsuccessful") > 0; }));
-        EXPECT_EQ(caseLog.Count(LogLevel::Error, "FetchComplete was unsuccessful\nLastFetchStatus: Failure"), 1);
-        EXPECT_EQ(caseLog.Count(LogLevel::Error, c.reason), 1);
+        // One error line for the failure, its reason among the debug lines.
+        EXPECT_EQ(caseLog.Lines(LogLevel::Error),
+                  std::vector<std::string>{"FetchComplete was unsuccessful\nLastFetchStatus: Failure"});
+        EXPECT_EQ(caseLog.Count(LogLevel::Debug, c.reason), 1);
         EXPECT_EQ(FM::sPhysicalGamesOrder, "qabcdefghijklmnop");
     }
 
