@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "LogRecorder.h"
+#include "services/LogCapture.h"
 
 namespace wp {
 namespace {
@@ -80,7 +80,7 @@ TEST(AudioClip, WavIsConvertedToTheAskedRate) {
 }
 
 TEST(AudioClip, UnreadableWavGivesAnEmptyClipAndALogLine) {
-    test::LogRecorder log;
+    test::LogCapture log;
     const auto dir = std::filesystem::temp_directory_path() / ("wp_clip_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto junk = dir / "junk.wav";

@@ -14,7 +14,7 @@
 #include <functional>
 #include <thread>
 
-#include "LogRecorder.h"
+#include "services/LogCapture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioPlayer.h"
 
@@ -167,7 +167,7 @@ TEST_F(DiskAudioTest, CaptureReturnsTheMicrophoneSamples) {
 
 TEST_F(DiskAudioTest, EndCaptureKeepsWhatWasCapturedSoFar) {
     WriteFloats(dir / "in.raw", std::vector<float>(2 * kRate, 0.25f));
-    test::LogRecorder log;
+    test::LogCapture log;
     AudioDevice device;
     // A microphone no longer present falls back to the default one.
     const auto clip = device.StartCapture("Unplugged microphone", 60.0, kRate, true);
@@ -182,7 +182,7 @@ TEST_F(DiskAudioTest, EndCaptureKeepsWhatWasCapturedSoFar) {
 }
 
 TEST_F(DiskAudioTest, MissingMicrophoneGivesAnEmptyClip) {
-    test::LogRecorder log;  // no in.raw: the disk driver cannot open its microphone
+    test::LogCapture log;  // no in.raw: the disk driver cannot open its microphone
     AudioDevice device;
     const auto clip = device.StartCapture("", 60.0, kRate, true);
     device.Update();
@@ -194,7 +194,7 @@ TEST_F(DiskAudioTest, MissingMicrophoneGivesAnEmptyClip) {
 
 TEST(AudioDeviceWithoutSound, RunsSilentlyAndSaysSoOnce) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    test::LogRecorder log;
+    test::LogCapture log;
     AudioDevice device;
     EXPECT_TRUE(device.IsSilent());
     auto player = device.CreatePlayer();
