@@ -41,6 +41,12 @@ struct Placement {
 
 }  // namespace
 
+std::unique_ptr<Component> CardsAnimations::Clone() const {
+    auto copy = std::make_unique<CardsAnimations>(*this);
+    copy->_animation = {};
+    return copy;
+}
+
 void CardsAnimations::RemapReferences(const CloneMap& map) {
     map.Remap(_playableCard);
     map.Remap(_nextCard1);

@@ -36,7 +36,8 @@ public:
     Vec2 _playableCardSize;          // the top card's size when the animation started
     GameplayController* _gameplayController = nullptr;  // advances the stack at the end
 
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<CardsAnimations>(*this); }
+    // A copy with the same settings, not animating.
+    std::unique_ptr<Component> Clone() const override;
     void RemapReferences(const CloneMap& map) override;
 
     // Starts the animation after the top card was finished (ignored while one runs).

@@ -27,6 +27,17 @@ void SetActive(Node* node, bool active) {
 
 }  // namespace
 
+std::unique_ptr<Component> GameplayController::Clone() const {
+    auto copy = std::make_unique<GameplayController>(*this);
+    // The routines, the capture and the round belong to this controller only.
+    copy->_closeRoutine = {};
+    copy->_pendingPause = {};
+    copy->_capturing = false;
+    copy->_roundRunning = false;
+    copy->audioSource = nullptr;
+    return copy;
+}
+
 void GameplayController::RemapReferences(const CloneMap& map) {
     map.Remap(_playableCard);
     map.Remap(_nextCard);

@@ -52,7 +52,8 @@ public:
     float startTime = 60.0f;              // time left when the current segment started
     std::shared_ptr<AudioClip> audioSource;  // the clip being captured into, while capturing
 
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<GameplayController>(*this); }
+    // A copy with the same settings, outside any round.
+    std::unique_ptr<Component> Clone() const override;
     void RemapReferences(const CloneMap& map) override;
 
     // Begins a round: turn, batch, the three cards, countdown, match round, recording, analytics.
