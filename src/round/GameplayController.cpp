@@ -201,6 +201,7 @@ void GameplayController::YesButtonClickedFromDialog() {
 
 void GameplayController::LeaveButtonClicked() {
     if (!_roundRunning) return;
+    _dialogPausedTimer = _timer && _timer->IsRunning();
     PauseForDialog();
     SetActive(_warningDialog, true);
 }
@@ -221,9 +222,7 @@ void GameplayController::RulesButtonClicked() {
 }
 
 void GameplayController::PauseForDialog() {
-    if (!_timer || !_timer->IsRunning()) return;
-    _dialogPausedTimer = true;
-    RequestPause(true);
+    if (_timer && _timer->IsRunning()) RequestPause(true);
 }
 
 void GameplayController::RequestPause(bool pause) {
