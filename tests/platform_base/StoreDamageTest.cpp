@@ -3,6 +3,7 @@
 #include "platform/base/SqliteKeyValueStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <regex>
 
@@ -24,14 +25,19 @@ std::string GarbageBytes() {
     return bytes;
 }
 
-// A real store whose table pages were overwritten after it was closed.
-std::string DamagedStoreBytes(const fs::path& scratch) {
+// A real store, left in `journalMode`, whose table pages were overwritten after it was closed.
+std::string DamagedStoreBytes(const fs::path& scratch, const char* journalMode) {
     {
         SqliteKeyValueStore store(scratch);
         std::vector<std::pair<std::string, int>> values;
         for (int i = 0; i < 2000; ++i) values.emplace_back("key number " + std::to_string(i), i);
         store.SetInts(values);
     }
+    sqlite3* db = nullptr;
+    sqlite3_open(scratch.c_str(), &db);
+    const std::string pragma = std::string("PRAGMA journal_mode=") + journalMode;
+    EXPECT_EQ(sqlite3_exec(db, pragma.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
     std::string bytes = ReadFile(scratch);
     const std::string garbage = GarbageBytes();
     // Keep the 100-byte header so the file still looks like a database; ruin the pages.
@@ -43,10 +49,16 @@ TEST(StoreDamageTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     struct Case {
         const char* name;
         std::function<std::string(const TempDir&)> bytes;
+        const char* staleJournal;  // suffix of a journal file left beside it; "" for none
     };
     const Case cases[] = {
-        {"garbage bytes", [](const TempDir&) { return GarbageBytes(); }},
-        {"damaged pages", [](const TempDir& dir) { return DamagedStoreBytes(dir / "scratch.db"); }},
+        {"garbage bytes", [](const TempDir&) { return GarbageBytes(); }, "-wal"},
+        {"damaged pages", [](const TempDir& dir) { return DamagedStoreBytes(dir / "scratch.db", "WAL"); },
+         "-wal"},
+        // Nothing may be written into the damaged file before it is moved aside, not even the
+        // switch to the WAL journal.
+        {"damaged pages of a rollback-journal store",
+         [](const TempDir& dir) { return DamagedStoreBytes(dir / "scratch.db", "DELETE"); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +66,7 @@ TEST(StoreDamageTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         const fs::path file = dir / SqliteKeyValueStore::FILE_NAME;
         const std::string damaged = c.bytes(dir);
         WriteFile(file, damaged);
-        WriteFile(file.string() + "-wal", "stale journal");
+        if (*c.staleJournal) WriteFile(file.string() + c.staleJournal, "stale journal");
 
         LogCapture log;
         {
@@ -65,7 +77,8 @@ TEST(StoreDamageTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
             EXPECT_EQ(aside.parent_path(), file.parent_path());
             EXPECT_TRUE(std::regex_match(aside.filename().string(),
                                          std::regex(R"(store\.db\.corrupt-\d{8}-\d{6}(-\d+)?)")));
-            EXPECT_EQ(ReadFile(aside), damaged);  // kept as it was, for a look later
+            // Kept as it was, for a look later (compared quietly: the bytes are many).
+            EXPECT_TRUE(ReadFile(aside) == damaged) << "the file moved aside was changed";
             EXPECT_TRUE(log.Has(LogLevel::Info, "moved it aside to " + aside.string()));
 
             // Defaults, then a store that works as new.

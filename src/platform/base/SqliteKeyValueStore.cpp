@@ -128,7 +128,17 @@ bool SqliteKeyValueStore::Open(const fs::path& target, std::string& error, int& 
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
 
-    // Reading the journal mode reads the file's header: a file that is not a database fails here.
+    // The check only reads, so a damaged file is moved aside exactly as it was found. A file
+    // that is not a database fails here, and a damaged page shows up here rather than in the
+    // middle of a match.
+    const std::string verdict = QueryText(db_, "PRAGMA quick_check", code);
+    if (code != SQLITE_ROW) return failed("integrity check");
+    if (verdict != "ok") {
+        code = SQLITE_CORRUPT;
+        error = "integrity check: " + OneLine(verdict);
+        return false;
+    }
+
     const std::string mode = QueryText(db_, "PRAGMA journal_mode=WAL", code);
     if (code != SQLITE_ROW) return failed("journal mode");
     if (mode != "wal" && target != ":memory:")
@@ -137,15 +147,6 @@ bool SqliteKeyValueStore::Open(const fs::path& target, std::string& error, int& 
 
     code = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return failed("synchronous");
-
-    // A damaged page shows up here rather than in the middle of a match.
-    const std::string verdict = QueryText(db_, "PRAGMA quick_check", code);
-    if (code != SQLITE_ROW) return failed("integrity check");
-    if (verdict != "ok") {
-        code = SQLITE_CORRUPT;
-        error = "integrity check: " + OneLine(verdict);
-        return false;
-    }
 
     code = sqlite3_exec(db_,
                         "CREATE TABLE IF NOT EXISTS prefs ("
