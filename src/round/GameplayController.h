@@ -72,7 +72,7 @@ public:
     void YesButtonClickedFromDialog();
     // The leave button: pauses the countdown and opens the dialog (not once the round is over).
     void LeaveButtonClicked();
-    // The dialog's no: closes the dialog and resumes the countdown.
+    // The dialog's no: closes the dialog and resumes the countdown if the dialog paused it.
     void NoButtonClickedFromDialog();
     // The settings button during a round: pauses the countdown (the settings resume it).
     void SettingsButtonClicked();
