@@ -274,5 +274,60 @@ TEST_F(WidgetSceneTest, ComparisonCatchesAChangedWidget) {
     EXPECT_GT(difference.differingShare, 0.005) << difference.message;
 }
 
+TEST_F(WidgetSceneTest, SteadyFramesAndFadesRenderNoTextAgain) {
+    BuildEveryWidget();
+    scene.Step(1.0f / 60.0f);
+    renderer->Draw(scene);
+    const std::uint64_t texts = renderer->Texts().RenderCount();
+    const std::uint64_t pictures = renderer->Sprites().LoadCount();
+    for (int frame = 0; frame < 5; ++frame) {
+        scene.Step(1.0f / 60.0f);
+        renderer->Draw(scene);
+    }
+    EXPECT_EQ(renderer->Texts().RenderCount(), texts);
+    EXPECT_EQ(renderer->Sprites().LoadCount(), pictures);
+
+    // A fade of the group changes only the opacity the cached texture is drawn with.
+    CanvasGroup* group = scene.Root().Find("Canvas/Group")->GetComponent<CanvasGroup>();
+    for (float alpha : {0.4f, 0.3f, 0.2f}) {
+        group->SetAlpha(alpha);
+        renderer->Draw(scene);
+    }
+    EXPECT_EQ(renderer->Texts().RenderCount(), texts);
+
+    // A new colour or a new text is rendered once.
+    Text* title = scene.Root().Find("Canvas/Title")->GetComponent<Text>();
+    title->SetColor({0.2f, 0.9f, 0.4f, 1.0f});
+    renderer->Draw(scene);
+    renderer->Draw(scene);
+    EXPECT_EQ(renderer->Texts().RenderCount(), texts + 1);
+    title->SetText("Բառախաղ");
+    renderer->Draw(scene);
+    EXPECT_EQ(renderer->Texts().RenderCount(), texts + 2);
+}
+
+TEST_F(WidgetSceneTest, APictureScaledALittleReusesItsRasterAndAMissingOneIsLeftOut) {
+    Node* canvas = scene.CreateCanvas("Canvas");
+    Image& ring = Paint(Box(canvas, "Ring", 100, 100, 300, 300), Color::White());
+    ring.SetSprite("ring.svg");
+    Image& missing = Paint(Box(canvas, "Missing", 500, 100, 300, 300), Color::White());
+    missing.SetSprite("no-such-picture.svg");
+    scene.Step(1.0f / 60.0f);
+    renderer->Draw(scene);
+    const std::uint64_t loads = renderer->Sprites().LoadCount();
+    EXPECT_EQ(loads, 1u) << "the missing picture is not counted as read";
+
+    // A press animation shrinks the ring by a few per cent: the same raster serves.
+    for (float scale : {0.99f, 0.97f, 0.95f}) {
+        ring.GetNode().SetLocalScale({scale, scale, 1.0f});
+        renderer->Draw(scene);
+    }
+    EXPECT_EQ(renderer->Sprites().LoadCount(), loads);
+    // Twice the size needs a sharper one.
+    ring.GetNode().SetLocalScale({2.0f, 2.0f, 1.0f});
+    renderer->Draw(scene);
+    EXPECT_EQ(renderer->Sprites().LoadCount(), loads + 1);
+}
+
 }  // namespace
 }  // namespace wp

@@ -1,12 +1,15 @@
 #pragma once
 // Pictures (SVG or PNG files of the resources) turned into textures through SDL_image. An SVG is
-// rasterised at about the size it is drawn (rounded up to a step, so scale animations reuse a
-// few textures); a PNG is read once at its own size. Textures unused for a while are released.
+// rasterised at about the size it is drawn; a raster a little larger than needed serves smaller
+// sizes too, so a press or pop animation reuses the raster it started with. A PNG is read once
+// at its own size. A picture that cannot be read is logged once and drawn as nothing. Textures
+// unused for a while are released.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -22,6 +25,8 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        int requestedWidth = 0;   // the size it was rasterised for (0 for a PNG)
+        int requestedHeight = 0;
         std::uint64_t lastUsed = 0;
     };
 
@@ -39,11 +44,16 @@ public:
     std::uint64_t LoadCount() const { return _loads; }
 
 private:
-    Entry Load(const std::string& path, int width, int height);
+    struct Picture {
+        bool unreadable = false;
+        std::vector<Entry> rasters;
+    };
+    Entry Load(const std::string& path, int width, int height, bool& unreadable);
 
     SDL_Renderer* _renderer;
     const ResourceLoader& _resources;
-    std::unordered_map<std::string, Entry> _entries;
+    std::unordered_map<std::string, Picture> _pictures;
+    Entry _nothing;
     std::uint64_t _frame = 0;
     std::uint64_t _loads = 0;
 };
