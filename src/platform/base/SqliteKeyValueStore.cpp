@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <climits>
 #include <ctime>
 #include <system_error>
 
@@ -79,6 +80,14 @@ std::string QueryText(sqlite3* db, const char* sql, int& code) {
     }
     sqlite3_finalize(statement);
     return text;
+}
+
+// Binds `key` to the first parameter of `statement`, which the last call left reset. Any binding
+// left from that call is cleared first, so a failed bind never runs the statement on the old key.
+int BindKey(sqlite3_stmt* statement, std::string_view key) {
+    sqlite3_clear_bindings(statement);
+    if (key.size() > static_cast<std::size_t>(INT_MAX)) return SQLITE_TOOBIG;
+    return sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -181,39 +190,36 @@ bool SqliteKeyValueStore::Exec(const char* sql) const {
 }
 
 bool SqliteKeyValueStore::Write(std::string_view key, int value) {
+    int code = BindKey(set_, key);
+    if (code == SQLITE_OK) code = sqlite3_bind_int(set_, 2, value);
+    if (code == SQLITE_OK) code = sqlite3_step(set_);
+    if (code != SQLITE_DONE)
+        Log::Error("Store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db_));
     sqlite3_reset(set_);
-    sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(set_, 2, value);
-    const int code = sqlite3_step(set_);
-    sqlite3_reset(set_);
-    if (code == SQLITE_DONE) return true;
-    Log::Error("Store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db_));
-    return false;
+    return code == SQLITE_DONE;
 }
 
-int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
-    std::lock_guard lock(mutex_);
-    if (!get_) return defaultValue;
-    sqlite3_reset(get_);
-    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    const int code = sqlite3_step(get_);
-    const int value = code == SQLITE_ROW ? sqlite3_column_int(get_, 0) : defaultValue;
-    if (code != SQLITE_ROW && code != SQLITE_DONE)
+std::optional<int> SqliteKeyValueStore::Read(std::string_view key) const {
+    if (!get_) return std::nullopt;
+    int code = BindKey(get_, key);
+    if (code == SQLITE_OK) code = sqlite3_step(get_);
+    std::optional<int> value;
+    if (code == SQLITE_ROW)
+        value = sqlite3_column_int(get_, 0);
+    else if (code != SQLITE_DONE)
         Log::Error("Store: cannot read " + std::string(key) + ": " + sqlite3_errmsg(db_));
     sqlite3_reset(get_);
     return value;
 }
 
+int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+    std::lock_guard lock(mutex_);
+    return Read(key).value_or(defaultValue);
+}
+
 bool SqliteKeyValueStore::HasKey(std::string_view key) const {
     std::lock_guard lock(mutex_);
-    if (!get_) return false;
-    sqlite3_reset(get_);
-    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    const int code = sqlite3_step(get_);
-    if (code != SQLITE_ROW && code != SQLITE_DONE)
-        Log::Error("Store: cannot read " + std::string(key) + ": " + sqlite3_errmsg(db_));
-    sqlite3_reset(get_);
-    return code == SQLITE_ROW;
+    return Read(key).has_value();
 }
 
 void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
@@ -231,7 +237,8 @@ void SqliteKeyValueStore::SetInts(std::span<const std::pair<std::string, int>> v
             return;
         }
     }
-    if (!Exec("COMMIT")) Exec("ROLLBACK");
+    // A failed COMMIT may have ended the transaction itself; roll back only one still open.
+    if (!Exec("COMMIT") && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
 }
 
 }  // namespace wp

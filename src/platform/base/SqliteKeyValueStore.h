@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -46,6 +47,7 @@ private:
     void Close();
     bool Exec(const char* sql) const;
     bool Write(std::string_view key, int value);
+    std::optional<int> Read(std::string_view key) const;
 
     std::filesystem::path file_;
     std::filesystem::path movedAsideTo_;
