@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace wp {
 namespace {
@@ -87,6 +88,30 @@ TEST_F(GameBinaryTest, ScriptedRunWritesTheScreenshotsItAsksFor) {
         SDL_FreeSurface(shot);
     }
     EXPECT_TRUE(fs::exists(dir / "data" / "wordparty.log"));
+}
+
+TEST_F(GameBinaryTest, TheLanguageOptionChangesWhatIsShown) {
+    const fs::path script = Write("shot.txt", "0.1 screenshot screen.png\n0.2 quit\n");
+    std::vector<SDL_Surface*> shots;
+    for (const char* language : {"hy", "en"}) {
+        const fs::path shotDir = dir / language;
+        ASSERT_EQ(Run(std::string("--lang ") + language + " --size 270x480 --data-dir " + Quoted(dir / "data") +
+                      " --script " + Quoted(script) + " --screenshot-dir " + Quoted(shotDir)),
+                  0)
+            << errors;
+        SDL_Surface* loaded = IMG_Load((shotDir / "screen.png").string().c_str());
+        ASSERT_NE(loaded, nullptr) << errors;
+        shots.push_back(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
+        SDL_FreeSurface(loaded);
+    }
+    int differing = 0;
+    for (int y = 0; y < shots[0]->h; ++y) {
+        const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shots[0]->pixels) + y * shots[0]->pitch);
+        const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shots[1]->pixels) + y * shots[1]->pitch);
+        for (int x = 0; x < shots[0]->w; ++x) differing += a[x] != b[x];
+    }
+    EXPECT_GT(differing, 500) << "the Armenian and the English title look alike";
+    for (SDL_Surface* shot : shots) SDL_FreeSurface(shot);
 }
 
 TEST_F(GameBinaryTest, RunEndsAfterTheFramesOrSecondsAskedFor) {
