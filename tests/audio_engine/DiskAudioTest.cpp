@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -163,6 +164,34 @@ TEST_F(DiskAudioTest, CaptureReturnsTheMicrophoneSamples) {
     ASSERT_TRUE(WaitFor([&] { device.Update(); return !device.IsCapturing(names[0]); }, 4.0));
     ASSERT_EQ(clip->Frames(), kRate);
     for (int64_t i = 0; i < clip->Frames(); ++i) ASSERT_EQ(clip->Sample(i, 0), fed[static_cast<size_t>(i)]) << i;
+}
+
+TEST_F(DiskAudioTest, ALoopingCaptureWrapsToItsStartAndRunsOn) {
+    // Every fed sample differs, so each captured one tells where in the feed it came from.
+    std::vector<float> fed(2 * kRate);
+    for (size_t i = 0; i < fed.size(); ++i) fed[i] = 0.1f + 0.8f * static_cast<float>(i) / fed.size();
+    WriteFloats(dir / "in.raw", fed);
+    AudioDevice device;
+    const int64_t capacity = kRate / 4;
+    const auto clip = device.StartCapture("", 0.25, kRate, true);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitFor([&] {
+        device.Update();
+        return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(700);
+    }, 4.0));
+    EXPECT_TRUE(device.IsCapturing(""));  // full, yet still capturing over its start
+    device.EndCapture("");
+    ASSERT_EQ(clip->Frames(), capacity);
+    EXPECT_EQ(clip->AllocatedFrames(), capacity);
+    // Each frame holds a fed sample from its own place in some lap (the fed samples rise, so a
+    // search finds where each came from), and frame 0 was written again by a later lap.
+    const auto fedIndex = [&](int64_t frame) {
+        const auto at = std::lower_bound(fed.begin(), fed.end(), clip->Sample(frame, 0));
+        EXPECT_TRUE(at != fed.end() && *at == clip->Sample(frame, 0)) << frame;
+        return static_cast<int64_t>(at - fed.begin());
+    };
+    for (int64_t i = 0; i < capacity; ++i) ASSERT_EQ(fedIndex(i) % capacity, i);
+    EXPECT_GE(fedIndex(0), capacity);
 }
 
 TEST_F(DiskAudioTest, EndCaptureKeepsWhatWasCapturedSoFar) {
