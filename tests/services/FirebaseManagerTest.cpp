@@ -1,6 +1,7 @@
 #include "services/FirebaseManager.h"
 
 #include "net/LoopbackCollector.h"
+#include "services/AnalyticsService.h"
 #include "services/GameServicesCore.h"
 #include "services/InstallId.h"
 #include "services/ProductSettings.h"
@@ -136,6 +137,20 @@ TEST_F(FirebaseManagerTest, EventsBeforeReadinessAreDroppedAndLaterOnesArriveInO
     EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
     EXPECT_EQ(collector.Received(LoopbackCollector::HEALTH)[0].Header("X-Api-Key"), "test-key-7f3a");
     EXPECT_FALSE(log.Mentions("test-key-7f3a"));
+}
+
+TEST_F(FirebaseManagerTest, AFrameOfMoreEventsThanABatchLeavesInFullBatchesInOrder) {
+    FM& firebase = StartReady();
+    // The end of a round logs a pair per word: more than one batch holds.
+    const int count = static_cast<int>(AnalyticsService::BATCH_SIZE) * 2 + 7;
+    for (int i = 0; i < count; ++i) firebase.LogEvent(FM::WORD_SHOWN, FM::WORD_PARAM_NAME, std::to_string(i));
+    ASSERT_TRUE(WaitForEvents(static_cast<std::size_t>(count)));
+    const auto requests = collector.Received(LoopbackCollector::EVENTS);
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(json::parse(requests[0].body).at("events").size(), AnalyticsService::BATCH_SIZE);
+    EXPECT_EQ(json::parse(requests[2].body).at("events").size(), 7u);
+    const auto events = ReceivedEvents();
+    for (int i = 0; i < count; ++i) ASSERT_EQ(events[static_cast<std::size_t>(i)].at("param").at("value"), std::to_string(i));
 }
 
 TEST_F(FirebaseManagerTest, TheInstallIdIsKeptAcrossRuns) {
