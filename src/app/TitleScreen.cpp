@@ -1,14 +1,12 @@
 #include "app/TitleScreen.h"
 
-#include "core/Log.h"
+#include "app/content/ScreenTexts.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Text.h"
 #include "platform/system/Display.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
+#include <string>
 
 namespace wp {
 namespace {
@@ -41,19 +39,7 @@ Text& Label(Node* node, std::string text, float size, bool bold, Color color) {
 
 }  // namespace
 
-std::string TitleScreen::Title(const std::filesystem::path& resourcesDir, const std::string& language) {
-    const std::filesystem::path path = resourcesDir / language / "strings.json";
-    std::ifstream in(path);
-    const nlohmann::json strings = nlohmann::json::parse(in, nullptr, false);
-    if (strings.is_object() && strings.contains("app.title") && strings["app.title"].is_string()) {
-        return strings["app.title"].get<std::string>();
-    }
-    Log::Error("STRINGS__ no app.title in " + path.string());
-    return "Բառախաղ";
-}
-
-void TitleScreen::Build(Scene& scene, const Display& display, const std::filesystem::path& resourcesDir,
-                        const std::string& language) {
+void TitleScreen::Build(Scene& scene, const Display& display, const ScreenTexts& texts) {
     Node* canvas = scene.CreateCanvas("TitleScreen");
     Stretched(canvas, "Background")->AddComponent<Image>().SetColor({0.13f, 0.11f, 0.24f, 1.0f});
 
@@ -72,7 +58,7 @@ void TitleScreen::Build(Scene& scene, const Display& display, const std::filesys
     logo.SetPreserveAspect(true);
     logo.SetRaycastTarget(false);
 
-    Label(Band(safe, "Title", 0.42f, 0.54f), Title(resourcesDir, language), 120.0f, true, {1.0f, 0.78f, 0.24f, 1.0f});
+    Label(Band(safe, "Title", 0.42f, 0.54f), texts.Get("app.title"), 120.0f, true, {1.0f, 0.78f, 0.24f, 1.0f});
     Label(Band(safe, "Welcome", 0.30f, 0.40f), "Բարի գալուստ · Welcome", 56.0f, false, Color::White());
     Label(Band(safe, "Teams", 0.20f, 0.28f), "2–4 թիմ · 2–4 teams · 60″", 44.0f, false, {0.75f, 0.75f, 0.85f, 1.0f});
 }

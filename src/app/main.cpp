@@ -3,12 +3,14 @@
 
 #include "app/CommandLine.h"
 #include "app/FileLogSink.h"
-#include "app/ResourceFolder.h"
 #include "app/ResourceLocator.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/TitleScreen.h"
+#include "app/content/ScreenTexts.h"
 #include "core/Log.h"
+#include "platform/base/DataDir.h"
+#include "platform/base/FileResourceLoader.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FrameLoop.h"
@@ -79,15 +81,6 @@ bool DisplayIsUsable() {
     return asked && std::string(asked).find(driver) != std::string::npos;
 }
 
-std::filesystem::path DataDir(const wp::LaunchOptions& options) {
-    if (!options.dataDir.empty()) return options.dataDir;
-    char* pref = SDL_GetPrefPath("quorvan", "wordparty");
-    if (!pref) return {};
-    std::filesystem::path dir(pref);
-    SDL_free(pref);
-    return dir;
-}
-
 // SDL's subsystems for the run, shut down in reverse order however main() returns.
 struct SdlSession {
     bool video = false;
@@ -135,10 +128,9 @@ int main(int argc, char** argv) {
         return Fail(EXIT_CANNOT_START, "no display available; to run without a screen set SDL_VIDEODRIVER=offscreen");
     }
 
-    const std::filesystem::path dataDir = DataDir(options);
-    std::filesystem::create_directories(dataDir, fsError);
-    if (dataDir.empty() || !std::filesystem::is_directory(dataDir, fsError)) {
-        return Fail(EXIT_CANNOT_START, "cannot use the data folder " + dataDir.string());
+    const std::filesystem::path dataDir = wp::DataDir::Prepare(options.dataDir);
+    if (dataDir.empty()) {
+        return Fail(EXIT_CANNOT_START, "cannot use the data folder " + wp::DataDir::Resolve(options.dataDir).string());
     }
     wp::FileLogSink logSink(dataDir / "wordparty.log");
     wp::Log::SetSink(&logSink);
@@ -166,7 +158,8 @@ int main(int argc, char** argv) {
 
     wp::FontLibrary fonts(resourcesDir / "fonts");
     if (!fonts.IsLoaded()) return Fail(EXIT_CANNOT_START, "cannot read the fonts in " + (resourcesDir / "fonts").string());
-    const wp::ResourceFolder resources(resourcesDir);
+    // The language pack first, then what every language shares (pictures, fonts).
+    const wp::FileResourceLoader resources({resourcesDir / language, resourcesDir});
 
     // The platform services the screens reach the system through.
     wp::SdlDisplay display(window.Window(), options.safeArea);
@@ -182,7 +175,7 @@ int main(int argc, char** argv) {
     scene.SetTextInputService(&textInput);
     const wp::PixelSize pixels = display.Size();
     scene.SetWindowSize(pixels.width, pixels.height);
-    wp::TitleScreen::Build(scene, display, resourcesDir, language);
+    wp::TitleScreen::Build(scene, display, wp::ScreenTexts::Load(resources));
 
     wp::Renderer renderer(window.Renderer(), fonts, resources);
     wp::FrameLoop loop(window, scene, renderer);

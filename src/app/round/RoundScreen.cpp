@@ -124,11 +124,14 @@ void BuildTimer(Node* topBar, const ScreenTexts& texts, RoundScreen::Parts& part
     timer._lowTimerColor = LOW_TIME;
     timer._normalTimerColor = Color::White();
 
-    // The ring image holds the fill and colour the dots follow; it is not drawn itself.
-    Node* fill = Placed(node, "RingFill", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    // The ring image only holds the fill and colour the dots follow. It is switched off, so it
+    // is not drawn and its change of fill on every frame does not ask for a new picture: the
+    // screen is drawn again only when a dot or the number changes.
+    Node* fill = Placed(node, "RingFill", {0.5f, 0.5f}, {0.0f, 0.0f}, {248.0f, 248.0f});
     Image& circle = Paint(fill, Color::White());
     circle.SetRadialFill(true);
     circle.SetRaycastTarget(false);
+    circle.SetEnabled(false);
     timer._circle = &circle;
     TimerRing& ring = node->AddComponent<TimerRing>();
     ring._source = &circle;

@@ -1,8 +1,9 @@
 #pragma once
 // The countdown ring drawn as a circle of dots: it follows the fill amount and colour of the
 // timer's ring image, lighting the share of dots that the fill says, clockwise from the top.
-// The ring image itself stays invisible (its node has no size): a radial fill of a plain
-// rectangle would show as a square.
+// The ring image itself is switched off and never drawn: a radial fill of a plain rectangle
+// would show as a square, and its fill changes on every frame while the dots change once a
+// second.
 
 #include "core/Color.h"
 #include "platform/engine/Component.h"
