@@ -117,14 +117,16 @@ TEST_F(DeckOrderTest, BatchesShareSixCardsRoundRobinAmongTheThemes) {
             ASSERT_EQ(cards.size(), 6u);
             ASSERT_EQ(types.size(), 6u);
             for (std::size_t t = 0; t < themes.size(); ++t) {
-                EXPECT_EQ(std::count(types.begin(), types.end(), themes[t]), c.cardsPerTheme[t]);
-                EXPECT_EQ(Reached(c.themes[t]),
-                          (start[t] + (batchNumber + 1) * c.cardsPerTheme[t]) % 50);
-            }
-            // Each card number comes from its own theme's deck at the positions just passed.
-            for (std::size_t i = 0; i < cards.size(); ++i) {
-                const auto& order = *types[i]->GetShuffledArrayOfLevels();
-                EXPECT_NE(std::find(order.begin(), order.end(), cards[i]), order.end());
+                const int share = c.cardsPerTheme[t];
+                const int from = (start[t] + batchNumber * share) % 50;
+                EXPECT_EQ(Reached(c.themes[t]), (from + share) % 50);
+                // The cards paired with the theme are the ones at the positions just passed.
+                const auto& order = *themes[t]->GetShuffledArrayOfLevels();
+                std::vector<int> expected, paired;
+                for (int k = 0; k < share; ++k) expected.push_back(order[static_cast<std::size_t>((from + k) % 50)]);
+                for (std::size_t i = 0; i < cards.size(); ++i)
+                    if (types[i] == themes[t]) paired.push_back(cards[i]);
+                EXPECT_EQ(Sorted(paired), Sorted(expected));
             }
         }
     }
