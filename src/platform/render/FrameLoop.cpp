@@ -48,13 +48,25 @@ void FrameLoop::SyncWindowSize() {
 
 void FrameLoop::Handle(const SDL_Event& event) {
     if (_waker && _waker->IsWakeEvent(event)) return;  // it only ended the wait
-    if (event.type == SDL_QUIT) {
+    if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) {
         _quit = true;
+    } else if (event.type == SDL_APP_WILLENTERBACKGROUND) {
+        _shown = false;
+    } else if (event.type == SDL_APP_DIDENTERFOREGROUND) {
+        _shown = true;
+        _drawRequested = true;
     } else if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: SyncWindowSize(); break;
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_RESTORED: _drawRequested = true; break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: _shown = false; break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                _shown = true;
+                _drawRequested = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED: _drawRequested = true; break;
             // A finger held while the window lost the focus would otherwise stay down for good.
             case SDL_WINDOWEVENT_FOCUS_LOST: _translator.CancelAll(_pending); break;
             default: break;
@@ -101,7 +113,8 @@ int FrameLoop::Run() {
         _scene.Step(dt);
         ++_stepped;
 
-        const bool draw = _drawRequested || _scene.VisibleChanged() || _renderer.NeedsRedraw(_scene);
+        // A hidden window (a headless one is hidden too) still draws when asked to, for screenshots.
+        const bool draw = (_shown || _window.IsHeadless()) && (_drawRequested || _scene.VisibleChanged() || _renderer.NeedsRedraw(_scene));
         if (draw) {
             _renderer.SetSoftwareTarget(_window.SoftwareSurface());
             _renderer.Draw(_scene);

@@ -5,6 +5,7 @@
 // when something visible changed. Between frames it waits on events and timers: at the
 // display's rate while anything moves, and up to a quarter second at a time while nothing does,
 // so a still menu costs almost no CPU. A completion posted from a worker thread wakes it.
+// Nothing is drawn while the window is minimised or the app is in the background.
 //
 // Headless (no real screen), the loop steps a fixed 1/60 s per frame without waiting, so that
 // a scripted run gives the same frames every time.
@@ -78,6 +79,7 @@ private:
     double _secondsLimit = 0.0;
     bool _drawRequested = true;
     bool _quit = false;
+    bool _shown = true;  // not minimised, hidden or sent to the background
     std::uint64_t _stepped = 0;
     std::uint64_t _drawnCount = 0;
 };
