@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <numeric>
 
@@ -50,6 +51,34 @@ public:
     int setIntsCalls = 0;
 };
 
+// The deck generator with every call written down ("seed 17", "0..4"). It answers as the real
+// generator does, or with `answer` when that is set.
+class RecordingRandom final : public RandomSource {
+public:
+    void Seed(std::uint64_t seed) override {
+        calls.push_back("seed " + std::to_string(seed));
+        inner.Seed(seed);
+    }
+    int Range(int low, int high) override {
+        calls.push_back(std::to_string(low) + ".." + std::to_string(high));
+        const int drawn = inner.Range(low, high);
+        return answer ? answer(low, high) : drawn;
+    }
+    std::function<int(int, int)> answer;
+    std::vector<std::string> calls;
+    Pcg32Random inner{1};
+};
+
+using Dealt = std::vector<std::pair<int, Type>>;
+
+// A batch as (card number, theme) pairs in dealing order.
+Dealt Pairs(const Game::LevelsBatch& batch) {
+    Dealt dealt;
+    for (std::size_t i = 0; i < batch.first.size(); ++i)
+        dealt.emplace_back(batch.first[i], batch.second[i]->GetPackageType());
+    return dealt;
+}
+
 TEST_F(DeckOrderTest, EachThemeGetsAStoredSeedAndAShuffleOfAllItsCards) {
     LogCapture log;
     auto law = MakeTheme(Type::LAW, 12);
@@ -66,9 +95,79 @@ TEST_F(DeckOrderTest, EachThemeGetsAStoredSeedAndAShuffleOfAllItsCards) {
         EXPECT_GE(seed, 0);
         EXPECT_LT(seed, CardReader::SEED_LIMIT);
     }
-    // Every card number of both orders is logged, one per line.
-    EXPECT_EQ(log.Lines(LogLevel::Debug).size(), 12u + 30u);
-    EXPECT_EQ(log.Lines(LogLevel::Debug).front(), std::to_string(law->GetShuffledArrayOfLevels()->front()));
+    // Every card number of both orders is logged, one per line, in order.
+    std::vector<std::string> logged;
+    for (const auto& theme : {law, med})
+        for (int card : *theme->GetShuffledArrayOfLevels()) logged.push_back(std::to_string(card));
+    EXPECT_EQ(log.Lines(LogLevel::Debug), logged);
+}
+
+TEST_F(DeckOrderTest, AMissingSeedIsDrawnFromTheGeneratorAsItStandsAndEveryThemeReseedsIt) {
+    RecordingRandom recording;
+    ModelServices::Current().random = &recording;
+    store.SetInt(ThemePrefKey(Game::SEED_PREF, Type::LAW), 17);
+    CardReader::GenerateOrder({MakeTheme(Type::LAW, 4), MakeTheme(Type::MED, 3)});
+
+    // The seed MED gets continues the sequence that LAW's seed started.
+    Pcg32Random afterLaw(17);
+    for (int n = 4; n > 1; --n) afterLaw.Range(0, n);
+    const int medSeed = afterLaw.Range(0, CardReader::SEED_LIMIT);
+    EXPECT_EQ(store.GetInt(ThemePrefKey(Game::SEED_PREF, Type::MED), -1), medSeed);
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"seed 17", "0..4", "0..3", "0..2", "0..100000",
+                                                         "seed " + std::to_string(medSeed), "0..3", "0..2"}));
+}
+
+TEST_F(DeckOrderTest, ShuffleExchangesEachDrawWithTheLastPlaceNotYetSettled) {
+    struct Case {
+        const char* name;
+        std::function<int(int, int)> answer;
+        std::vector<int> shuffled;
+    };
+    const Case cases[] = {
+        // Exchanges 0<->3, 0<->2, 0<->1.
+        {"always the first place", [](int, int) { return 0; }, {2, 3, 4, 1}},
+        {"always the last place", [](int, int high) { return high - 1; }, {1, 2, 3, 4}},
+        // Exchanges 1<->3, 0<->2, 0<->1.
+        {"second, then first", [](int, int high) { return high == 4 ? 1 : 0; }, {4, 3, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingRandom recording;
+        recording.answer = c.answer;
+        ModelServices::Current().random = &recording;
+        std::vector<int> list{1, 2, 3, 4};
+        EXPECT_EQ(&CardReader::Shuffle(*MakeTheme(Type::BASE, 4), list, false), &list);
+        EXPECT_EQ(list, c.shuffled);
+    }
+}
+
+TEST_F(DeckOrderTest, BatchIsDealtFromTheFirstThemeInTurnThenShuffledInPairs) {
+    RecordingRandom recording;
+    recording.answer = [](int, int high) { return high - 1; };  // every exchange keeps things in place
+    ModelServices::Current().random = &recording;
+    Game::Themes themes;
+    for (Type type : {Type::BASE, Type::LAW, Type::MED, Type::SPORT}) themes.push_back(MakeTheme(type, 10));
+    SetReached(Type::BASE, 9);
+    SetReached(Type::MED, 5);
+    auto game = NewGame(themes);
+    ASSERT_EQ(*themes[0]->GetShuffledArrayOfLevels(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+    // Left in place, the batch shows the deal: BASE, LAW, MED, SPORT, then BASE and LAW again,
+    // BASE wrapping from its last card to its first.
+    recording.calls.clear();
+    EXPECT_EQ(Pairs(game->GetLevelsIndexes()), (Dealt{{10, Type::BASE}, {1, Type::LAW}, {6, Type::MED},
+                                                       {1, Type::SPORT}, {1, Type::BASE}, {2, Type::LAW}}));
+    // The batch shuffle draws on without re-seeding.
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"0..6", "0..5", "0..4", "0..3", "0..2"}));
+    const std::pair<Type, int> reached[] = {
+        {Type::BASE, 1}, {Type::LAW, 2}, {Type::MED, 6}, {Type::SPORT, 1}};
+    for (const auto& [type, position] : reached) EXPECT_EQ(Reached(type), position);
+
+    // Dealt as (2 BASE) (3 LAW) (7 MED) (2 SPORT) (3 BASE) (4 LAW); exchanging with the first place
+    // each time moves every card with its theme.
+    recording.answer = [](int, int) { return 0; };
+    EXPECT_EQ(Pairs(game->GetLevelsIndexes()), (Dealt{{3, Type::LAW}, {7, Type::MED}, {2, Type::SPORT},
+                                                       {3, Type::BASE}, {4, Type::LAW}, {2, Type::BASE}}));
 }
 
 TEST_F(DeckOrderTest, ShuffleKeepsAStoredSeedUnlessToldToChangeIt) {
@@ -123,7 +222,8 @@ TEST_F(DeckOrderTest, BatchesShareSixCardsRoundRobinAmongTheThemes) {
                 // The cards paired with the theme are the ones at the positions just passed.
                 const auto& order = *themes[t]->GetShuffledArrayOfLevels();
                 std::vector<int> expected, paired;
-                for (int k = 0; k < share; ++k) expected.push_back(order[static_cast<std::size_t>((from + k) % 50)]);
+                for (int k = 0; k < share; ++k)
+                    expected.push_back(order[static_cast<std::size_t>((from + k) % 50)]);
                 for (std::size_t i = 0; i < cards.size(); ++i)
                     if (types[i] == themes[t]) paired.push_back(cards[i]);
                 EXPECT_EQ(Sorted(paired), Sorted(expected));
