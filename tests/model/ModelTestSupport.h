@@ -1,10 +1,9 @@
 #pragma once
 // Doubles of the model's outside world and a fixture that installs them: an in-memory store,
-// card files from a map, the real deck generator with a fixed seed, recorded sounds, analytics
-// and log lines.
+// card files from a map, the real deck generator with a fixed seed, recorded sounds and
+// analytics; log lines are caught with the base platform tests' LogCapture.
 
 #include "core/Color.h"
-#include "core/Log.h"
 #include "core/ResourceLoader.h"
 #include "model/AnalyticsLog.h"
 #include "model/CardView.h"
@@ -15,6 +14,7 @@
 #include "model/WordSounds.h"
 #include "platform/base/MemoryKeyValueStore.h"
 #include "platform/base/Pcg32Random.h"
+#include "platform_base/BaseTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,27 +25,6 @@
 #include <vector>
 
 namespace wp::test {
-
-// Keeps every log line written while it exists.
-class LogCapture final : public LogSink {
-public:
-    LogCapture() : previous_(&Log::Sink()) { Log::SetSink(this); }
-    ~LogCapture() override { Log::SetSink(previous_); }
-    void Write(LogLevel level, std::string_view line) override {
-        lines.emplace_back(level, std::string(line));
-    }
-    // The lines of `level`, in order.
-    std::vector<std::string> Lines(LogLevel level) const {
-        std::vector<std::string> matching;
-        for (const auto& [lineLevel, line] : lines)
-            if (lineLevel == level) matching.push_back(line);
-        return matching;
-    }
-    std::vector<std::pair<LogLevel, std::string>> lines;
-
-private:
-    LogSink* previous_;
-};
 
 // Resources from a map of path to content; every requested path is remembered.
 class MapResources final : public ResourceLoader {
