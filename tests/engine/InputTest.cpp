@@ -67,6 +67,20 @@ TEST_F(InputTest, HitTestPicksTheTopmostActiveRaycastTarget) {
     EXPECT_EQ(scene.Input().HitTest(Px(-300, 750)), bar);
 }
 
+TEST_F(InputTest, HitTestFollowsScaleAndANodeScaledToNothingCatchesNoFinger) {
+    Node* popup = Box("Popup", {0, 0}, {200, 200});
+    popup->SetLocalScale({2, 2, 1});
+    EXPECT_EQ(scene.Input().HitTest(Px(150, 150)), popup);
+    popup->SetLocalScale({0.5f, 0.5f, 1});
+    EXPECT_EQ(scene.Input().HitTest(Px(80, 0)), nullptr);
+    // Scaled to nothing (a popup before its entrance): not even window pixels that happen to
+    // lie inside its unscaled rectangle hit it.
+    popup->SetLocalScale({0, 0, 1});
+    for (Vec2 p : {Vec2{50, 50}, Vec2{0, 0}, Px(0, 0)}) {
+        EXPECT_EQ(scene.Input().HitTest(p), nullptr) << p.x << "," << p.y;
+    }
+}
+
 TEST_F(InputTest, ButtonClicksOnceInHandlerOrderWhenReleasedOverIt) {
     Node* node = Box("Button", {0, 0}, {300, 120});
     Node* label = Box("Label", {0, 0}, {200, 60}, node);  // the label's hit goes to the button

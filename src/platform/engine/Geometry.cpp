@@ -10,11 +10,16 @@ Affine2 Affine2::operator*(const Affine2& m) const {
             b * m.c + d * m.d,      a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 
-Affine2 Affine2::Inverse() const {
+bool Affine2::IsInvertible() const {
     const float det = a * d - b * c;
-    if (det == 0.0f || !std::isfinite(det)) {
+    return det != 0.0f && std::isfinite(det);
+}
+
+Affine2 Affine2::Inverse() const {
+    if (!IsInvertible()) {
         return {};
     }
+    const float det = a * d - b * c;
     const float inv = 1.0f / det;
     Affine2 r{d * inv, -b * inv, -c * inv, a * inv, 0.0f, 0.0f};
     r.tx = -(r.a * tx + r.c * ty);

@@ -52,6 +52,8 @@ struct Affine2 {
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // This map after `inner`: (this * inner)(p) = this(inner(p)).
     Affine2 operator*(const Affine2& inner) const;
+    // Whether the map can be inverted (false for a zero scale, which flattens everything).
+    bool IsInvertible() const;
     // The inverse map; the identity when the map is singular (a zero scale).
     Affine2 Inverse() const;
     // Translation, then rotation by `degrees` counter-clockwise, then scale.

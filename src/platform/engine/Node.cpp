@@ -386,7 +386,9 @@ Vec2 Node::WindowToLocal(Vec2 windowPixel) const {
 }
 
 bool Node::ContainsWindowPoint(Vec2 windowPixel) const {
-    return LocalRect().Contains(WindowToLocal(windowPixel));
+    const Affine2 m = _scene->GetCamera().WorldToWindowMatrix() * WorldMatrix();
+    // A node scaled to nothing covers no pixel (its inverse would be the identity).
+    return m.IsInvertible() && LocalRect().Contains(m.Inverse().Apply(windowPixel));
 }
 
 void Node::SetClipsChildren(bool clips) {
