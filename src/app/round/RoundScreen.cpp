@@ -37,6 +37,10 @@ constexpr Color YES_FACE{0.86f, 0.24f, 0.27f, 1.0f};
 // out above it by CARD_PEEK each.
 constexpr Vec2 CARD_SIZE{900.0f, 1260.0f};
 constexpr float CARD_PEEK = 40.0f;
+// The corners of the card face picture (40 of its 400 units of width). The faces are drawn as
+// rounded rectangles of that shape rather than as the tinted picture: solid fills cost a
+// fraction of a picture's blending in software drawing, where the stack is most of the screen.
+constexpr float CARD_CORNER = CARD_SIZE.x * 40.0f / 400.0f;
 constexpr float SECOND_SCALE = 0.95f;
 constexpr float THIRD_SCALE = 0.90f;
 constexpr float TOP_BAR = 300.0f;
@@ -51,8 +55,7 @@ float PeekOffset(float scale, float peek) { return CARD_SIZE.y * 0.5f + peek - C
 Card& BuildCard(Node* stack, const std::string& name, float scale, float peek) {
     Node* node = Placed(stack, name, {0.5f, 0.5f}, {0.0f, PeekOffset(scale, peek)}, CARD_SIZE);
     node->SetLocalScale({scale, scale, 1.0f});
-    Image& face = Paint(node, Color::White());
-    face.SetSprite(RoundScreen::CARD_FACE_PICTURE);
+    Image& face = Paint(node, Color::White(), CARD_CORNER);
 
     Card& card = node->AddComponent<Card>();
     card._typeBgColor = &face;
@@ -76,8 +79,7 @@ Card& BuildCard(Node* stack, const std::string& name, float scale, float peek) {
         card._words.push_back(&word);
     }
 
-    Image& dark = Paint(Stretched(node, "Dark"), Color{0.0f, 0.0f, 0.0f, 0.0f});
-    dark.SetSprite(RoundScreen::CARD_FACE_PICTURE);
+    Image& dark = Paint(Stretched(node, "Dark"), Color{0.0f, 0.0f, 0.0f, 0.0f}, CARD_CORNER);
     dark.SetRaycastTarget(false);
     card._topDarkBg = &dark;
     return card;
@@ -87,10 +89,8 @@ Card& BuildCard(Node* stack, const std::string& name, float scale, float peek) {
 // while the card turns), the face that turns away and the back that turns in.
 Node* BuildClosedCard(Node* stack, Card& topCard, const ScreenTexts& texts, AnimationPlayer*& player) {
     Node* node = Placed(stack, "ClosedCard", {0.5f, 0.5f}, {0.0f, 0.0f}, CARD_SIZE);
-    Image& cover = Paint(Stretched(node, "Cover"), BACKGROUND);
-    cover.SetSprite(RoundScreen::CARD_FACE_PICTURE);
-    Image& face = Paint(Stretched(node, "Face"), Color::White());
-    face.SetSprite(RoundScreen::CARD_FACE_PICTURE);
+    Image& cover = Paint(Stretched(node, "Cover"), BACKGROUND, CARD_CORNER);
+    Paint(Stretched(node, "Face"), Color::White(), CARD_CORNER);
     Node* backNode = Stretched(node, "Back");
     Image& back = Paint(backNode, Color::White());
     back.SetSprite("pictures/closed_card/default.svg");
@@ -209,7 +209,7 @@ RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, cons
     parts.fourthCard = Placed(cards, "FourthCard", {0.5f, 0.5f}, {0.0f, PeekOffset(THIRD_SCALE, 2.0f * CARD_PEEK)},
                               CARD_SIZE);
     parts.fourthCard->SetLocalScale({THIRD_SCALE, THIRD_SCALE, 1.0f});
-    Paint(parts.fourthCard, Color{0.45f, 0.42f, 0.55f, 1.0f}).SetSprite(CARD_FACE_PICTURE);
+    Paint(parts.fourthCard, Color{0.45f, 0.42f, 0.55f, 1.0f}, CARD_CORNER);
     parts.cards[2] = &BuildCard(cards, "ThirdCard", THIRD_SCALE, 2.0f * CARD_PEEK);
     parts.cards[1] = &BuildCard(cards, "SecondCard", SECOND_SCALE, CARD_PEEK);
     parts.cards[0] = &BuildCard(cards, "TopCard", 1.0f, 0.0f);
@@ -220,7 +220,6 @@ RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, cons
     animations._nextCard1 = &parts.cards[1]->GetNode();
     animations._nextCard2 = &parts.cards[2]->GetNode();
     animations._nextCard3 = parts.fourthCard;
-    animations._playableCardSprite = CARD_FACE_PICTURE;
     parts.animations = &animations;
     for (Card* card : parts.cards) card->_cardsAnimController = &animations;
 

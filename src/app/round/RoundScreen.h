@@ -30,7 +30,6 @@ public:
     static constexpr float WORD_FONT_SIZE = 80.0f;
     static constexpr float CONTROL_SIZE = 150.0f;
     static constexpr int WORD_PLACES = 5;
-    static constexpr const char* CARD_FACE_PICTURE = "pictures/ui/card_bg.svg";
 
     // The elements a caller (the turn screen, tests) reaches after the build.
     struct Parts {
