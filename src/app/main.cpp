@@ -81,6 +81,18 @@ bool DisplayIsUsable() {
     return asked && std::string(asked).find(driver) != std::string::npos;
 }
 
+// The game's logo as the window's icon; a window without one is no reason to stop.
+void SetWindowIcon(SDL_Window* window, const wp::ResourceLoader& resources) {
+    const std::optional<std::string> logo = resources.LoadText("pictures/logo.svg");
+    if (!logo) return;
+    SDL_RWops* rw = SDL_RWFromConstMem(logo->data(), static_cast<int>(logo->size()));
+    if (SDL_Surface* icon = IMG_LoadSizedSVG_RW(rw, 64, 64)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    SDL_RWclose(rw);
+}
+
 // SDL's subsystems for the run, shut down in reverse order however main() returns.
 struct SdlSession {
     bool video = false;
@@ -175,7 +187,10 @@ int main(int argc, char** argv) {
     scene.SetTextInputService(&textInput);
     const wp::PixelSize pixels = display.Size();
     scene.SetWindowSize(pixels.width, pixels.height);
-    wp::TitleScreen::Build(scene, display, wp::ScreenTexts::Load(resources));
+    const wp::ScreenTexts texts = wp::ScreenTexts::Load(resources);
+    SDL_SetWindowTitle(window.Window(), texts.Get("app.title").c_str());
+    SetWindowIcon(window.Window(), resources);
+    wp::TitleScreen::Build(scene, display, texts);
 
     wp::Renderer renderer(window.Renderer(), fonts, resources);
     wp::FrameLoop loop(window, scene, renderer);
