@@ -57,17 +57,17 @@ protected:
     }
 
     // A started manager on `settings`.
-    FM& Start(const ProductSettings& settings) {
+    FM& Start(const ProductSettings& settings, HttpClient::Limits limits = {}) {
         manager.reset();
-        core = std::make_unique<GameServicesCore>(settings, dataDir.Path());
+        core = std::make_unique<GameServicesCore>(settings, dataDir.Path(), limits);
         manager = std::make_unique<FM>(*core);
         manager->Start();
         return *manager;
     }
 
     // A manager whose dependency check has come back available.
-    FM& StartReady(const json& changes = json::object()) {
-        FM& started = Start(Settings(changes));
+    FM& StartReady(const json& changes = json::object(), HttpClient::Limits limits = {}) {
+        FM& started = Start(Settings(changes), limits);
         EXPECT_TRUE(PumpUntil([&] { return started.sCanUseFirebase; }));
         return started;
     }
@@ -88,6 +88,18 @@ protected:
     }
     bool WaitForEvents(std::size_t count) {
         return PumpUntil([&] { return ReceivedEvents().size() >= count; });
+    }
+    // Once the start-up fetch is over, holds the collector and logs one event: the services'
+    // worker then sits in that request until the collector is released. Whether it got there.
+    bool HoldABatch(FM& firebase) {
+        if (!PumpUntil([&] { return FetchEnded(); })) return false;
+        collector.Hold();
+        firebase.LogEvent(FM::ROUND_STARTED);
+        MainThread::RunPending();
+        return collector.WaitFor([](const auto& received) {
+            return std::any_of(received.begin(), received.end(),
+                               [](const auto& r) { return r.path == LoopbackCollector::EVENTS; });
+        });
     }
 
     LogCapture log;
@@ -303,13 +315,7 @@ TEST_F(FirebaseManagerTest, AFailedFetchKeepsTheDefaultOrderWithErrorLines) {
 
 TEST_F(FirebaseManagerTest, ASlowCollectorNeverBlocksAFrameAndAFloodIsDropped) {
     FM& firebase = StartReady();
-    ASSERT_TRUE(PumpUntil([&] { return FetchEnded(); }));
-    collector.Hold();
-    firebase.LogEvent(FM::ROUND_STARTED);
-    MainThread::RunPending();
-    ASSERT_TRUE(collector.WaitFor([](const auto& received) {
-        return std::any_of(received.begin(), received.end(), [](const auto& r) { return r.path == "/events"; });
-    }));
+    ASSERT_TRUE(HoldABatch(firebase));
     // The first batch is held by the collector; every frame still returns, the queue stays bounded.
     constexpr int kFlood = 2000;
     for (int frame = 0; frame < kFlood / 10; ++frame) {
@@ -331,16 +337,12 @@ TEST_F(FirebaseManagerTest, ASlowCollectorNeverBlocksAFrameAndAFloodIsDropped) {
 }
 
 TEST_F(FirebaseManagerTest, ShuttingDownWithATransferInProgressDoesNotWaitForTheCollector) {
-    FM& firebase = StartReady();
-    ASSERT_TRUE(PumpUntil([&] { return FetchEnded(); }));
-    collector.Hold();
-    firebase.LogEvent(FM::GAME_STARTED);
-    MainThread::RunPending();
-    ASSERT_TRUE(collector.WaitFor([](const auto& received) {
-        return std::any_of(received.begin(), received.end(), [](const auto& r) { return r.path == "/events"; });
-    }));
+    // A transfer that would wait a minute for its answer.
+    ASSERT_TRUE(HoldABatch(StartReady(json::object(), {1000ms, 60s, 64 * 1024})));
+    const auto before = std::chrono::steady_clock::now();
     manager.reset();
     core.reset();  // ends the held transfer instead of waiting out its timeout
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 20s);
     collector.Release();
 }
 
@@ -364,8 +366,7 @@ TEST_F(FirebaseManagerTest, AFailingCollectorLosesBatchesWithOneErrorLineAndReco
 
 TEST_F(FirebaseManagerTest, AFetchThatCannotRunIsReportedAsUnfinished) {
     FM& firebase = StartReady();
-    ASSERT_TRUE(PumpUntil([&] { return FetchEnded(); }));
-    collector.Hold();
+    ASSERT_TRUE(HoldABatch(firebase));
     // Fills the services' queue behind the held request.
     ASSERT_TRUE(PumpUntil([&] {
         firebase.LogEvent(FM::GAME_STARTED);
