@@ -95,33 +95,24 @@ int BindKey(sqlite3_stmt* statement, std::string_view key) {
 SqliteKeyValueStore::SqliteKeyValueStore(fs::path file) : file_(std::move(file)) {
     std::string error;
     int code = SQLITE_OK;
-    if (Open(file_, error, code)) {
-        persistent_ = true;
-        return;
-    }
-    Close();
+    persistent_ = Open(file_, error, code);
 
     std::error_code ec;
-    if (!IsTransient(code) && fs::is_regular_file(file_, ec)) {
+    if (!persistent_ && !IsTransient(code) && fs::is_regular_file(file_, ec)) {
         const fs::path aside = AsideName(file_);
         if (MoveAside(file_, aside)) {
             movedAsideTo_ = aside;
             Log::Info("Store: " + file_.string() + " could not be read (" + error +
                       "); moved it aside to " + aside.string() + " and started a fresh store");
-            if (Open(file_, error, code)) {
-                persistent_ = true;
-                return;
-            }
-            Close();
+            persistent_ = Open(file_, error, code);
         }
     }
+    if (persistent_) return;
 
     Log::Error("Store: cannot keep settings in " + file_.string() + " (" + error +
                "); settings of this run stay in memory and will not be kept");
-    if (!Open(":memory:", error, code)) {
-        Close();
+    if (!Open(":memory:", error, code))
         Log::Error("Store: cannot open even an in-memory store (" + error + ")");
-    }
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
@@ -129,8 +120,10 @@ SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
 bool SqliteKeyValueStore::Open(const fs::path& target, std::string& error, int& code) {
     code = sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                            nullptr);
+    // A store that did not open holds no connection.
     auto failed = [&](const char* what) {
         error = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+        Close();
         return false;
     };
     if (code != SQLITE_OK) return failed("open");
@@ -145,6 +138,7 @@ bool SqliteKeyValueStore::Open(const fs::path& target, std::string& error, int& 
     if (verdict != "ok") {
         code = SQLITE_CORRUPT;
         error = "integrity check: " + OneLine(verdict);
+        Close();
         return false;
     }
 
