@@ -7,28 +7,29 @@
 
 namespace wp {
 
-MainThreadWaker::MainThreadWaker() : _eventType(SDL_RegisterEvents(1)) {
-    if (_eventType == static_cast<std::uint32_t>(-1)) {
+MainThreadWaker::MainThreadWaker() : _state(std::make_shared<State>()) {
+    _state->eventType = SDL_RegisterEvents(1);
+    if (_state->eventType == static_cast<std::uint32_t>(-1)) {
         Log::Error("WAKE__ no SDL user event left; posted work waits for the next frame");
         return;
     }
-    MainThread::SetWakeHook([this] { Wake(); });
+    MainThread::SetWakeHook([state = _state] { Wake(*state); });
 }
 
 MainThreadWaker::~MainThreadWaker() { MainThread::SetWakeHook(nullptr); }
 
 bool MainThreadWaker::IsWakeEvent(const SDL_Event& event) {
-    if (event.type != _eventType) return false;
-    _pending.store(false);
+    if (event.type != _state->eventType) return false;
+    _state->pending.store(false);
     return true;
 }
 
-void MainThreadWaker::Wake() {
+void MainThreadWaker::Wake(State& state) {
     // One waiting wake event is enough to run everything posted so far.
-    if (_pending.exchange(true)) return;
+    if (state.pending.exchange(true)) return;
     SDL_Event event{};
-    event.type = _eventType;
-    if (SDL_PushEvent(&event) != 1) _pending.store(false);
+    event.type = state.eventType;
+    if (SDL_PushEvent(&event) != 1) state.pending.store(false);
 }
 
 }  // namespace wp

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 union SDL_Event;
 
@@ -23,10 +24,15 @@ public:
     bool IsWakeEvent(const SDL_Event& event);
 
 private:
-    void Wake();
+    // Shared with the hook, so a worker that took the hook just before this object went away
+    // still touches live memory.
+    struct State {
+        std::uint32_t eventType = 0;
+        std::atomic<bool> pending{false};
+    };
+    static void Wake(State& state);
 
-    std::uint32_t _eventType;
-    std::atomic<bool> _pending{false};
+    std::shared_ptr<State> _state;
 };
 
 }  // namespace wp
