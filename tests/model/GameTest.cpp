@@ -202,6 +202,23 @@ TEST_F(GameTest, CreatingAMatchClearsTheFlagsOfAMatchLeftMidRound) {
     EXPECT_FALSE(Game::GameIsStarted());
 }
 
+TEST_F(GameTest, AMatchWithoutTeamsHasNoTeamInTurnAndNeverDividesByZero) {
+    auto game = NewGame(0);
+    game->RoundStarted();
+    game->RoundIsOver();
+    game->RoundStarted();
+    EXPECT_EQ(game->GetCurrTeam(), nullptr);
+    EXPECT_EQ(game->GetNextTeam(), nullptr);
+    EXPECT_FALSE(game->AllTeamsPlayed());
+
+    FakeCardView card = Card(5, 2);
+    game->AddCardToRound(card);
+    game->ScoreChanged(1);
+    EXPECT_EQ(game->GetLastRoundScore(), 1);
+    EXPECT_FALSE(game->IsThereAWinner());
+    EXPECT_TRUE(game->GetSortedTeams().empty());
+}
+
 TEST_F(GameTest, RecordingsBelongToOneRound) {
     auto game = NewGame(2);
     game->RoundStarted();
