@@ -35,12 +35,10 @@ GameServicesCore::GameServicesCore(const ProductSettings& settings, std::filesys
       http_(limits, &stopping_),
       worker_(kWorkerQueueLength) {
     const std::string apiKey = settings.GetString(ANALYTICS_API_KEY_KEY);
-    if (!IsHeaderValue(apiKey)) {
-        apiKeyUsable_ = false;  // the key itself is never written anywhere
-        Log::Error("Services_ the analytics API key holds characters a request header cannot carry");
-    } else if (!apiKey.empty()) {
+    if (!IsHeaderValue(apiKey))
+        apiKeyUsable_ = false;  // the dependency check reports it; the key itself is never written anywhere
+    else if (!apiKey.empty())
         collectorHeaders_.emplace_back(API_KEY_HEADER, apiKey);
-    }
 }
 
 GameServicesCore::~GameServicesCore() {
@@ -72,8 +70,15 @@ void GameServicesCore::InitializeAsync(InitializationOptions options, std::funct
 void GameServicesCore::CheckDependenciesAsync(std::function<void(DependencyStatus)> done) {
     auto report = [done](DependencyStatus status) { MainThread::Post([done, status] { done(status); }); };
     if (analyticsUrl_.empty() || healthUrl_.empty()) return report(DependencyStatus::UnavailableMissing);
-    if (!HttpClient::IsAllowedUrl(analyticsUrl_) || !HttpClient::IsAllowedUrl(healthUrl_) || !apiKeyUsable_)
+    // The check's one error line names the status; the reason is a detail of it.
+    if (!HttpClient::IsAllowedUrl(analyticsUrl_) || !HttpClient::IsAllowedUrl(healthUrl_)) {
+        Log::Debug("Services_ the collector's addresses must be http or https");
         return report(DependencyStatus::UnavailableInvalid);
+    }
+    if (!apiKeyUsable_) {
+        Log::Debug("Services_ the analytics API key holds characters a request header cannot carry");
+        return report(DependencyStatus::UnavailableInvalid);
+    }
 
     const bool queued = TryPost([this, report] {
         HttpRequest request;

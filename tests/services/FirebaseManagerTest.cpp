@@ -223,10 +223,9 @@ TEST_F(FirebaseManagerTest, UnavailableServicesLeaveOneErrorLineNothingSentAndTh
 
         EXPECT_EQ(firebase.dependencyStatus, c.expected);
         EXPECT_FALSE(firebase.sCanUseFirebase);
-        const auto errors = caseLog.Lines(LogLevel::Error);
-        const std::string expectedError = "Could not resolve all Firebase dependencies: " +
-                                          std::string(DependencyStatusName(c.expected));
-        EXPECT_EQ(std::count(errors.begin(), errors.end(), expectedError), 1);
+        EXPECT_EQ(caseLog.Lines(LogLevel::Error),
+                  std::vector<std::string>{"Could not resolve all Firebase dependencies: " +
+                                           std::string(DependencyStatusName(c.expected))});
         EXPECT_EQ(caseLog.Count(LogLevel::Debug, "Analytics_ param = 7"), 1);
         EXPECT_EQ(caseLog.Count(LogLevel::Debug, "Fetching data..."), 0);
         EXPECT_EQ(FM::sPhysicalGamesOrder, "qabcdefghijklmnop");
