@@ -67,6 +67,10 @@ WindowQuad SnapIfUnscaled(WindowQuad quad, int width, int height) {
     return quad;
 }
 
+// The text field that has the keyboard, or null. (The scene offers its input system only
+// non-const; reading the focus changes nothing.)
+TextInput* FocusedField(const Scene& scene) { return const_cast<Scene&>(scene).Input().FocusedInput(); }
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, const ResourceLoader& resources)
@@ -187,7 +191,7 @@ void Renderer::DrawText(const Scene& scene, const DrawItem& item, const Text& te
 }
 
 void Renderer::DrawCaret(const Scene& scene, const DrawItem& item, const Text& text, int textX, int textY) {
-    TextInput* field = const_cast<Scene&>(scene).Input().FocusedInput();
+    TextInput* field = FocusedField(scene);
     if (!field || field->TextComponent() != &text || !CaretVisible(scene)) return;
     const float ppu = scene.PixelsPerLayoutUnit();
     const int pixelSize = SdlTextMeasurer::PixelSize(text.FontSize(), ppu);
@@ -216,7 +220,7 @@ void Renderer::DrawCaret(const Scene& scene, const DrawItem& item, const Text& t
 }
 
 void Renderer::TrackCaret(const Scene& scene) {
-    const TextInput* field = const_cast<Scene&>(scene).Input().FocusedInput();
+    const TextInput* field = FocusedField(scene);
     const std::string shown = field ? field->DisplayText() : std::string();
     const int caret = field ? field->Caret() : -1;
     if (field != _caretField || shown != _caretText || caret != _caretIndex) {
@@ -234,7 +238,7 @@ bool Renderer::CaretVisible(const Scene& scene) const {
 }
 
 bool Renderer::NeedsRedraw(const Scene& scene) const {
-    const TextInput* field = const_cast<Scene&>(scene).Input().FocusedInput();
+    const TextInput* field = FocusedField(scene);
     if (field != _caretField) return true;
     return field && CaretVisible(scene) != _caretDrawnVisible;
 }
