@@ -171,6 +171,24 @@ TEST(RoundScreenTest, TheLeaveDialogPausesAndNoResumesYesEndsTheRound) {
     EXPECT_EQ(Game::instance->GetLastRoundScore(), 1);
 }
 
+TEST(RoundScreenTest, AtTimeOutTheBannerShowsUntilTheScreenClosesAndTheNextRoundHidesIt) {
+    RoundFixture f("en", {1080, 1920});
+    f.StartRound();
+    EXPECT_FALSE(f.parts.timeUpBanner->ActiveInHierarchy());
+    f.parts.timer->_timeRemaining = 0.05f;
+    f.Run(0.1f);
+    EXPECT_TRUE(f.parts.timeUpBanner->ActiveInHierarchy());
+    EXPECT_EQ(f.parts.timerText->GetText(), "0");
+    Tap(f, f.parts.cards[0]->_words[1]->GetNode());
+    EXPECT_FALSE(f.parts.cards[0]->_words[1]->IsGuessed()) << "no marking once the time is up";
+    f.Run(2.0f);
+    EXPECT_FALSE(f.parts.root->ActiveSelf());
+    EXPECT_TRUE(f.turnScreen->ActiveSelf());
+
+    f.StartRound();
+    EXPECT_FALSE(f.parts.timeUpBanner->ActiveInHierarchy());
+}
+
 TEST(RoundScreenTest, SettingsAndRulesPauseTheRound) {
     RoundFixture f("en", {1080, 1920});
     f.StartRound();

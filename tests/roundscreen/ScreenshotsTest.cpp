@@ -132,20 +132,36 @@ TEST_P(ScreenshotsTest, FreshMarkedLowTimeAndPaused) {
     const Color marked = PixelAt(top._words[0]->GetNode());
     EXPECT_NE(marked, face) << "a marked word looks different";
 
+    // The rest marked: the card is finished and the next one slides up.
+    for (WordGraphic* place : top._words) {
+        if (!place->IsGuessed()) place->OnSelect();
+    }
+    f.Run(0.3f);
+    Save("3_next_card");
+    f.Run(0.3f);
+
     f.parts.timer->_timeRemaining = 4.2f;
     f.scene.Step(test::RoundFixture::FRAME);
     EXPECT_EQ(f.parts.timerText->GetText(), "5");
-    Save("3_low_time");
+    Save("4_low_time");
 
     f.parts.timer->PauseTimer(true);
     f.Run(0.15f);
-    Save("4_pausing");
+    Save("5_pausing");
     f.Run(0.4f);
-    Save("5_paused");
+    Save("6_paused");
 
     f.parts.controller->LeaveButtonClicked();
     f.Run(0.3f);
-    Save("6_leave_dialog");
+    Save("7_leave_dialog");
+    f.parts.controller->NoButtonClickedFromDialog();
+    f.Run(0.5f);
+    f.parts.timer->PauseTimer(false);
+    f.Run(0.5f);
+
+    f.parts.timer->_timeRemaining = 0.01f;
+    f.Run(0.1f);
+    Save("8_time_up");
 }
 
 const Shape PHONE_16_9{"540x960", {540, 960}, {}};

@@ -4,6 +4,7 @@
 #include "app/round/ClosedCardStates.h"
 #include "app/round/FitInParent.h"
 #include "app/round/ScreenLayout.h"
+#include "app/round/TimeUpBanner.h"
 #include "app/round/TimerRing.h"
 #include "platform/engine/AnimationPlayer.h"
 #include "platform/engine/Button.h"
@@ -223,6 +224,16 @@ RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, cons
     parts.animations = &animations;
     for (Card* card : parts.cards) card->_cardsAnimController = &animations;
 
+    Node* timeUp = Placed(cards, "TimeUp", {0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 220.0f});
+    Paint(timeUp, LOW_TIME, 110.0f);
+    Node* timeUpLabel = Stretched(timeUp, "Label");
+    timeUpLabel->SetSizeDelta({-80.0f, 0.0f});
+    Label(timeUpLabel, texts.Get("round.time_up"), 90.0f, Color::White(), true);
+    timeUp->SetActive(false);
+    TimeUpBanner& banner = stack->AddComponent<TimeUpBanner>();
+    banner._banner = timeUp;
+    parts.timeUpBanner = timeUp;
+
     Node* bottomBar = Band(safe, "BottomBar", false, BOTTOM_BAR);
     BuildPauseControls(bottomBar, texts, parts);
 
@@ -246,6 +257,7 @@ RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, cons
     controller._yesButton = parts.yesButton;
     controller._microphone = microphone;
     timer._gameplayController = &controller;
+    banner._timer = &timer;
     animations._gameplayController = &controller;
     parts.controller = &controller;
 

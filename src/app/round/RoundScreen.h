@@ -50,6 +50,7 @@ public:
         Button* settingsButton = nullptr;
         Button* rulesButton = nullptr;
         Text* timerText = nullptr;
+        Node* timeUpBanner = nullptr;    // over the stack once no time is left
     };
 
     // Builds the round screen, inactive, under `canvas`. `scoresScreen` is the turn screen it
