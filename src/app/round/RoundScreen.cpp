@@ -179,25 +179,9 @@ Node* BuildWarningDialog(Node* root, const Display& display, const ScreenTexts& 
     return dialog;
 }
 
-}  // namespace
-
-Color RoundScreen::CoverColor(Color face) { return {face.r * 0.55f, face.g * 0.55f, face.b * 0.55f, 1.0f}; }
-
-RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, const ScreenTexts& texts,
-                                      Node* scoresScreen, Microphone* microphone) {
-    Parts parts;
-    Node* root = Stretched(&canvas, "RoundScreen");
-    root->SetActive(false);
-    parts.root = root;
-    Paint(root, BACKGROUND);
-    Node* safe = SafeArea(root, display);
-
-    Node* topBar = Band(safe, "TopBar", true, TOP_BAR);
-    parts.leaveButton = &RoundButton(topBar, "LeaveButton", {0.0f, 1.0f}, {40.0f, -40.0f}, "✕");
-    parts.rulesButton = &RoundButton(topBar, "RulesButton", {1.0f, 1.0f}, {-220.0f, -40.0f}, "?");
-    parts.settingsButton = &RoundButton(topBar, "SettingsButton", {1.0f, 1.0f}, {-40.0f, -40.0f}, "⚙");
-    BuildTimer(topBar, texts, parts);
-
+// The card stack between the bars: four cards, the closed card and the time-up banner.
+// Comes after the countdown, which the banner follows.
+void BuildStack(Node* safe, const ScreenTexts& texts, RoundScreen::Parts& parts) {
     // The stack fills the room between the bars, scaled down as a whole where that is short.
     Node* stackArea = Stretched(safe, "StackArea");
     stackArea->SetSizeDelta({0.0f, -(TOP_BAR + BOTTOM_BAR)});
@@ -232,13 +216,13 @@ RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, cons
     timeUp->SetActive(false);
     TimeUpBanner& banner = stack->AddComponent<TimeUpBanner>();
     banner._banner = timeUp;
+    banner._timer = parts.timer;
     parts.timeUpBanner = timeUp;
+}
 
-    Node* bottomBar = Band(safe, "BottomBar", false, BOTTOM_BAR);
-    BuildPauseControls(bottomBar, texts, parts);
-
-    parts.warningDialog = BuildWarningDialog(root, display, texts, parts);
-
+// Points the round components at the screen's elements and binds the buttons.
+void Wire(RoundScreen::Parts& parts, Node* scoresScreen, Microphone* microphone) {
+    Node* root = parts.root;
     Timer& timer = *parts.timer;
     timer._pauseButton = &parts.pauseButton->GetNode();
     timer._playButton = &parts.playButton->GetNode();
@@ -257,8 +241,7 @@ RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, cons
     controller._yesButton = parts.yesButton;
     controller._microphone = microphone;
     timer._gameplayController = &controller;
-    banner._timer = &timer;
-    animations._gameplayController = &controller;
+    parts.animations->_gameplayController = &controller;
     parts.controller = &controller;
 
     GameplayController* c = &controller;
@@ -270,6 +253,35 @@ RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, cons
     parts.noButton->ClickEvent().Add([c] { c->NoButtonClickedFromDialog(); });
     parts.settingsButton->ClickEvent().Add([c] { c->SettingsButtonClicked(); });
     parts.rulesButton->ClickEvent().Add([c] { c->RulesButtonClicked(); });
+}
+
+}  // namespace
+
+Color RoundScreen::CoverColor(Color face) { return {face.r * 0.55f, face.g * 0.55f, face.b * 0.55f, 1.0f}; }
+
+RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, const ScreenTexts& texts,
+                                      Node* scoresScreen, Microphone* microphone) {
+    Parts parts;
+    Node* root = Stretched(&canvas, "RoundScreen");
+    root->SetActive(false);
+    parts.root = root;
+    Paint(root, BACKGROUND);
+    Node* safe = SafeArea(root, display);
+
+    Node* topBar = Band(safe, "TopBar", true, TOP_BAR);
+    parts.leaveButton = &RoundButton(topBar, "LeaveButton", {0.0f, 1.0f}, {40.0f, -40.0f}, "✕");
+    parts.rulesButton = &RoundButton(topBar, "RulesButton", {1.0f, 1.0f}, {-220.0f, -40.0f}, "?");
+    parts.settingsButton = &RoundButton(topBar, "SettingsButton", {1.0f, 1.0f}, {-40.0f, -40.0f}, "⚙");
+    BuildTimer(topBar, texts, parts);
+
+    BuildStack(safe, texts, parts);
+
+    Node* bottomBar = Band(safe, "BottomBar", false, BOTTOM_BAR);
+    BuildPauseControls(bottomBar, texts, parts);
+
+    parts.warningDialog = BuildWarningDialog(root, display, texts, parts);
+
+    Wire(parts, scoresScreen, microphone);
     return parts;
 }
 
