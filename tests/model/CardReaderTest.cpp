@@ -54,6 +54,37 @@ TEST_F(CardReaderTest, PathIsTheLowerCaseThemeAndTheCardNumber) {
     EXPECT_EQ(log.Lines(LogLevel::Debug), std::vector<std::string>{"PATH__ = Cards/law/17"});
 }
 
+TEST_F(CardReaderTest, EachThemeNameIsItsValueItsKeySuffixAndInLowerCaseItsFolder) {
+    struct Case {
+        CardPackageType type;
+        int value;
+        const char* name;
+        const char* path;
+    };
+    const Case cases[] = {
+        {CardPackageType::BASE, 0, "BASE", "Cards/base/3"},
+        {CardPackageType::DIFFICULT, 1, "DIFFICULT", "Cards/difficult/3"},
+        {CardPackageType::LAW, 2, "LAW", "Cards/law/3"},
+        {CardPackageType::MED, 3, "MED", "Cards/med/3"},
+        {CardPackageType::FINANCE, 4, "FINANCE", "Cards/finance/3"},
+        {CardPackageType::SPORT, 5, "SPORT", "Cards/sport/3"},
+    };
+    ASSERT_EQ(ALL_CARD_PACKAGE_TYPES.size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(static_cast<int>(c.type), c.value);
+        EXPECT_EQ(ALL_CARD_PACKAGE_TYPES[static_cast<std::size_t>(c.value)], c.type);
+        EXPECT_EQ(CardPackageTypeName(c.type), c.name);
+        EXPECT_EQ(CardPackageTypeFromName(c.name), c.type);
+        EXPECT_EQ(ThemePrefKey(Game::SEED_PREF, c.type),
+                  std::string("com.quorvan.quorvan.SEED_PREF") + c.name);
+        resources.requested.clear();
+        CardReader::ReadCard(CardPackageTypeName(c.type), 3);
+        EXPECT_EQ(resources.requested, std::vector<std::string>{c.path});
+    }
+    EXPECT_EQ(CardPackageTypeFromName("law"), std::nullopt);  // names are case-sensitive
+}
+
 TEST_F(CardReaderTest, MissingFileGivesAnEmptyCardAndAnErrorLine) {
     LogCapture log;
     const CardWords card = CardReader::ReadCard("SPORT", 999);

@@ -325,6 +325,25 @@ TEST_F(DeckOrderTest, SameSeedsAndPositionsGiveTheSameBatches) {
     EXPECT_EQ(draw(), first);
 }
 
+TEST_F(DeckOrderTest, StoredValuesAreReadAndWrittenUnderTheirExactKeys) {
+    // As an earlier run on the device left them.
+    store.SetInt("com.quorvan.quorvan.SCORE_PREF", 50);
+    store.SetInt("com.quorvan.quorvan.SEED_PREFLAW", 17);
+    store.SetInt("com.quorvan.quorvan.REACHED_INDEX_PREFLAW", 3);
+    auto theme = MakeTheme(Type::LAW, 10);
+    auto game = NewGame({theme});
+    EXPECT_EQ(game->GetGameEndScore(), 50);
+
+    const auto [cards, types] = game->GetLevelsIndexes();
+    const std::vector<int>& order = *theme->GetShuffledArrayOfLevels();
+    EXPECT_EQ(Sorted(cards), Sorted({order.begin() + 3, order.begin() + 9}));
+    // The stored seed was used (no second seed key) and the position went back to its own key.
+    EXPECT_EQ(store.Values(), (std::map<std::string, int, std::less<>>{
+                                  {"com.quorvan.quorvan.REACHED_INDEX_PREFLAW", 9},
+                                  {"com.quorvan.quorvan.SCORE_PREF", 50},
+                                  {"com.quorvan.quorvan.SEED_PREFLAW", 17}}));
+}
+
 TEST_F(DeckOrderTest, ReachedPositionsAreStoredInOneWrite) {
     CountingStore counting;
     ModelServices::Current().store = &counting;
