@@ -123,6 +123,23 @@ TEST_F(WidgetsTest, AnimationPlayerPlaysNamedStatesFromTheStart) {
     player.SetEnabled(false);
     scene.Step(0.3f);
     EXPECT_FLOAT_EQ(node->LocalScale().x, 0.2f);
+
+    // An event at the end that plays its own state again starts it over; the frame that
+    // ended the old play does not mark the new one finished.
+    int replays = 0;
+    AnimationState again{"again", {{"", AnimatedProperty::ScaleXY, {{0.0f, 0.0f}, {0.2f, 1.0f}}}}, {}, false, ""};
+    again.events.push_back({0.2f, [&] {
+                                ++replays;
+                                player.Play("again");
+                            }});
+    player.AddState(again);
+    player.SetEnabled(true);
+    player.Play("again");
+    for (int i = 0; i < 10; ++i) {
+        scene.Step(0.1f);
+    }
+    EXPECT_EQ(replays, 5);
+    EXPECT_TRUE(player.IsPlaying());
 }
 
 TEST_F(WidgetsTest, DrawListFollowsTreeOrderWithGroupOpacityAndClipping) {

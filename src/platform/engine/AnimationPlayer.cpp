@@ -7,6 +7,7 @@
 #include "platform/engine/Tween.h"
 
 #include <cmath>
+#include <functional>
 
 namespace wp {
 
@@ -95,6 +96,7 @@ void AnimationPlayer::Play(const std::string& name) {
         return;
     }
     _current = name;
+    ++_plays;
     _time = 0.0f;
     _finished = false;
     _firedStart = false;
@@ -105,6 +107,7 @@ void AnimationPlayer::Play(const std::string& name) {
 
 void AnimationPlayer::Stop() {
     _current.clear();
+    ++_plays;
     _time = 0.0f;
     _finished = false;
 }
@@ -134,7 +137,7 @@ void AnimationPlayer::LateUpdate(float dt) {
     if (!state) {
         return;
     }
-    const std::string playing = _current;
+    const std::uint64_t play = _plays;
     const float length = state->Length();
     const float from = _time;
     float to = _time + dt;
@@ -152,14 +155,16 @@ void AnimationPlayer::LateUpdate(float dt) {
 
     // Events in (from, to], the start's events once, and both ends of a wrap.
     const bool wrapped = !ended && to < from;
-    const std::vector<AnimationEvent> events = state->events;
-    for (const AnimationEvent& e : events) {
+    for (size_t i = 0; i < state->events.size(); ++i) {
+        const AnimationEvent& e = state->events[i];
         const bool atStart = !_firedStart && e.time <= 0.0f;
         const bool inRange = wrapped ? (e.time > from || e.time <= to) : (e.time > from && e.time <= to);
         if (e.action && (atStart || inRange)) {
-            e.action();
-            if (_current != playing || !IsLive()) {
-                return;  // the action played another state or switched the player off
+            const std::function<void()> action = e.action;  // the action may replace its state
+            action();
+            state = Find(_current);
+            if (_plays != play || !IsLive() || !state) {
+                return;  // the action played or stopped a state, or switched the player off
             }
         }
     }

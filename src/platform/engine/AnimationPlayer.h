@@ -6,6 +6,7 @@
 #include "platform/engine/AnimationState.h"
 #include "platform/engine/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ private:
     float _time = 0.0f;
     bool _finished = false;
     bool _firedStart = false;
+    std::uint64_t _plays = 0;  // counts Play and Stop calls, so a frame sees an action replace its state
 };
 
 }  // namespace wp
