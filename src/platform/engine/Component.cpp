@@ -130,6 +130,9 @@ void Component::RunStart() {
 }
 
 void Component::Forget(detail::RoutineCore* core) {
+    if (_resuming) {
+        return;  // swept after the pass, so that the list does not shift under it
+    }
     std::erase_if(_routines, [core](const auto& c) { return c.get() == core; });
 }
 
@@ -137,15 +140,17 @@ void Component::ResumeRoutines(bool endOfFrame) {
     if (_routines.empty()) {
         return;
     }
-    const auto snapshot = _routines;
-    for (const auto& core : snapshot) {
-        if (!_live) {
-            break;
-        }
-        if (core->Due(endOfFrame)) {
-            core->Resume();
+    // Walked by index, without a copy (no allocation per frame): routines started meanwhile
+    // are appended and are not due in the pass that started them; ended ones stay listed,
+    // finished, until the sweep.
+    _resuming = true;
+    for (size_t i = 0; i < _routines.size() && _live; ++i) {
+        detail::RoutineCore& core = *_routines[i];
+        if (core.Due(endOfFrame)) {
+            core.Resume();
         }
     }
+    _resuming = false;
     std::erase_if(_routines, [](const auto& c) { return c->finished; });
 }
 

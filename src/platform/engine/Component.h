@@ -124,6 +124,7 @@ private:
     bool _started = false;
     bool _live = false;
     bool _destroyed = false;
+    bool _resuming = false;
     std::vector<std::shared_ptr<detail::RoutineCore>> _routines;
 };
 

@@ -38,23 +38,19 @@ bool UnderLockedGroup(const Node* node) {
 
 }  // namespace
 
-// Calls `call` on every live component of `node` that wants `interest`; the list is taken
-// first, since a handler may add components or hide the node.
+// Calls `call` on every live component of `node` that wants `interest`. Components are never
+// taken off a node, so the ones there when the finger event began keep their places; those a
+// handler adds hear from the next event on.
 template <class F>
 static void Send(Node* node, unsigned interest, F call) {
     if (!node) {
         return;
     }
-    std::vector<Component*> targets;
-    for (int i = 0; i < node->ComponentCount(); ++i) {
+    const int count = node->ComponentCount();
+    for (int i = 0; i < count; ++i) {
         Component& c = node->ComponentAt(i);
-        if (c.PointerInterests() & interest) {
-            targets.push_back(&c);
-        }
-    }
-    for (Component* c : targets) {
-        if (c->IsLive()) {
-            call(*c);
+        if ((c.PointerInterests() & interest) && c.IsLive()) {
+            call(c);
         }
     }
 }
@@ -62,9 +58,10 @@ static void Send(Node* node, unsigned interest, F call) {
 void InputSystem::Post(InputEvent event) { _queue.push_back(std::move(event)); }
 
 void InputSystem::Dispatch() {
-    std::vector<InputEvent> events;
-    events.swap(_queue);
-    for (const InputEvent& e : events) {
+    // The two lists trade places and keep their capacity: no allocation per frame. Events
+    // posted by handlers wait for the next frame.
+    _dispatching.swap(_queue);
+    for (const InputEvent& e : _dispatching) {
         switch (e.type) {
             case InputEventType::PointerDown:
                 PointerDown(e);
@@ -93,6 +90,7 @@ void InputSystem::Dispatch() {
                 break;
         }
     }
+    _dispatching.clear();
 }
 
 float InputSystem::DragThresholdPixels() const { return kDragThresholdUnits * _scene.PixelsPerLayoutUnit(); }

@@ -70,6 +70,7 @@ private:
 
     Scene& _scene;
     std::vector<InputEvent> _queue;
+    std::vector<InputEvent> _dispatching;
     std::map<int, Finger> _fingers;
     TextInput* _focused = nullptr;
     Signal<Key> _keyPressed;
