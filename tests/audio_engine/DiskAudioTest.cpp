@@ -241,5 +241,29 @@ TEST(AudioDeviceWithoutSound, RunsSilentlyAndSaysSoOnce) {
               1);
 }
 
+TEST(AudioDeviceWithoutSound, ClipsStillAdvanceAndRunOutInTime) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    test::LogCapture log;
+    AudioDevice device;
+    ASSERT_TRUE(device.IsSilent());
+    auto click = device.CreatePlayer();
+    click->SetClip(AudioClip::FromSamples(std::vector<float>(kRate / 100, 0.5f), kRate, 1));  // 10 ms
+    auto longer = device.CreatePlayer();
+    longer->SetClip(AudioClip::FromSamples(std::vector<float>(10 * kRate, 0.5f), kRate, 1));
+    click->Play();
+    longer->Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    device.Update();
+    EXPECT_FALSE(click->IsPlaying());  // a warning that plays through can start again
+    EXPECT_TRUE(longer->IsPlaying());
+    EXPECT_GE(longer->Time(), 0.06);
+    EXPECT_LT(longer->Time(), 5.0);
+    longer->Pause();
+    const double pausedAt = longer->Time();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    device.Update();
+    EXPECT_EQ(longer->Time(), pausedAt);
+}
+
 }  // namespace
 }  // namespace wp

@@ -18,7 +18,8 @@ struct AudioDevice::Capture {
     std::shared_ptr<AudioClip> clip;
 };
 
-AudioDevice::AudioDevice() : mixer_(std::make_shared<AudioMixer>(kOutputRate)) {
+AudioDevice::AudioDevice()
+    : mixer_(std::make_shared<AudioMixer>(kOutputRate)), mixedUntil_(std::chrono::steady_clock::now()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("Audio: no sound device, the game runs silently (") + SDL_GetError() + ")");
         return;
@@ -119,6 +120,7 @@ bool AudioDevice::IsCapturing(const std::string& deviceName) const {
 }
 
 void AudioDevice::Update() {
+    if (output_ == 0) MixSilently();
     for (Capture& capture : captures_) Drain(capture);
     // A clip that does not loop ends its capture once full.
     std::erase_if(captures_, [this](Capture& c) {
@@ -126,6 +128,26 @@ void AudioDevice::Update() {
         Close(c);
         return true;
     });
+}
+
+void AudioDevice::MixSilently() {
+    // Nothing pulls sound from the mixer, so it is mixed here for the time that has passed and
+    // dropped: clips run out and positions move as they would if they were heard.
+    using Clock = std::chrono::steady_clock;
+    constexpr int kPiece = 4096;
+    const auto now = Clock::now();
+    auto frames = static_cast<int64_t>(std::chrono::duration<double>(now - mixedUntil_).count() * kOutputRate);
+    if (frames > 10 * kOutputRate) {
+        // A long stall (the loop asleep on a quiet screen) is cut short rather than mixed out.
+        frames = 10 * kOutputRate;
+        mixedUntil_ = now;
+    } else {
+        // Whole frames only; the rest is mixed with the next update.
+        mixedUntil_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+            static_cast<double>(frames) / kOutputRate));
+    }
+    silentBuffer_.resize(2 * kPiece);
+    for (; frames > 0; frames -= kPiece) mixer_->Mix(silentBuffer_.data(), static_cast<int>(std::min<int64_t>(frames, kPiece)));
 }
 
 void AudioDevice::Drain(Capture& capture) {

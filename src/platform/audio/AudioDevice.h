@@ -1,8 +1,10 @@
 #pragma once
 // The game's sound: one SDL output device fed by our mixer, and microphone capture into clips.
-// Without a sound device the game runs silently: players accept every call and nothing sounds.
-// Main thread only, apart from the mixing that SDL's audio thread does.
+// Without a sound device the game runs silently: players accept every call, nothing sounds, and
+// their clips still advance and run out in time. Main thread only, apart from the mixing that
+// SDL's audio thread does.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +45,8 @@ public:
     void EndCapture(const std::string& deviceName);
     // True while a capture started on `deviceName` runs.
     bool IsCapturing(const std::string& deviceName) const;
-    // Moves the sound captured so far into the capture clips; call once per frame.
+    // Moves the sound captured so far into the capture clips (and, without a sound device, moves
+    // the players on by the time passed); call once per frame.
     void Update();
 
 private:
@@ -52,12 +55,15 @@ private:
     static void OnOutput(void* mixer, unsigned char* stream, int bytes);
     void Drain(Capture& capture);
     void Close(Capture& capture);
+    void MixSilently();
 
     bool audioInitialised_ = false;
     unsigned output_ = 0;  // SDL_AudioDeviceID; 0 = silent
     std::shared_ptr<AudioMixer> mixer_;
     std::vector<Capture> captures_;
     std::vector<float> drainBuffer_;
+    std::chrono::steady_clock::time_point mixedUntil_;  // without a sound device: time mixed so far
+    std::vector<float> silentBuffer_;
 };
 
 }  // namespace wp
