@@ -148,6 +148,47 @@ TEST_F(CarouselTest, FewerItemsClampTheActiveIndex) {
     EXPECT_EQ(deck->CellAt(2), nullptr);
 }
 
+TEST_F(CarouselTest, FewerItemsDuringASnapStillLandOnACell) {
+    deck->ScrollTo(5, 0.3f);
+    Step(2);
+    ASSERT_LT(deck->ScrollPosition(), 2.0f);
+    deck->UpdateContents({20, 21, 22});
+    Step(30);
+    EXPECT_FALSE(deck->IsMoving());
+    EXPECT_EQ(deck->ScrollPosition(), 2.0f);
+    EXPECT_EQ(deck->ActiveIndex(), 2);
+    EXPECT_EQ(CardAt(2)->Position(), 0.5f);
+}
+
+TEST_F(CarouselTest, FlingsAtTheEdgesEndOnAnItem) {
+    struct Case {
+        int items;
+        float pull;  // pixels in three frames, then released at speed
+        float scroll;
+    };
+    const Case cases[] = {{6, -4000.0f, 5.0f}, {6, 4000.0f, 0.0f}, {1, -4000.0f, 0.0f}, {0, -4000.0f, 0.0f}};
+    for (const Case& c : cases) {
+        std::vector<int> items(static_cast<size_t>(c.items), 7);
+        deck->UpdateContents(items);
+        deck->SetScrollPosition(0.0f);
+        changes.clear();
+        Pull(c.pull, 3, 0);
+        Up(Px(c.pull, 0));
+        Step(300);
+        EXPECT_FALSE(deck->IsMoving()) << c.items << " items, " << c.pull;
+        EXPECT_EQ(deck->ScrollPosition(), c.scroll) << c.items << " items, " << c.pull;
+        EXPECT_EQ(deck->ActiveIndex(), static_cast<int>(c.scroll));
+        if (c.items > 0) {
+            EXPECT_EQ(CardAt(deck->ActiveIndex())->Position(), 0.5f);
+        } else {
+            EXPECT_EQ(deck->CellAt(0), nullptr);
+        }
+        for (int index : changes) {
+            EXPECT_TRUE(index >= 0 && index < c.items) << index;
+        }
+    }
+}
+
 TEST_F(CarouselTest, HidingDuringASnapFinishesIt) {
     deck->ScrollTo(2, 0.3f);
     Step(5);

@@ -72,10 +72,12 @@ void CarouselView::SetItemCount(int count) {
     for (size_t i = static_cast<size_t>(count); i < _cells.size(); ++i) {
         _cells[i]->GetNode().SetActive(false);
     }
-    if (_snapping && (_snapTo > static_cast<float>(_count - 1))) {
-        _snapping = false;
-    }
     _scroll = Clamp(_scroll);
+    if (_snapping) {
+        // A snap towards an item that is gone ends on the last one, never between two.
+        _snapFrom = Clamp(_snapFrom);
+        _snapTo = Clamp(_snapTo);
+    }
     const float reach = 0.5f + _cellInterval;
     for (int i = 0; i < _count; ++i) {
         CarouselCell* cell = _cells[static_cast<size_t>(i)];
