@@ -65,7 +65,7 @@ TEST_F(GameBinaryTest, ScriptedRunWritesTheScreenshotsItAsksFor) {
                                   "0.7 type Արամ\n"
                                   "0.8 key Return\n"
                                   "1.0 screenshot\n"
-                                  "1.1 quit\n");
+                                  "1.0 quit\n");
     ASSERT_EQ(Run("--size 360x640 --lang hy --data-dir " + Quoted(dir / "data") + " --script " + Quoted(script) +
                   " --screenshot-dir " + Quoted(dir / "shots")),
               0)

@@ -97,6 +97,7 @@ int FrameLoop::Run() {
     SyncWindowSize();
 
     const double startTime = _scene.Time();
+    const std::uint64_t startFrames = _stepped;
     double waitSeconds = 0.0;
     while (!_quit) {
         const double frameStart = clock.NowSeconds();
@@ -104,8 +105,9 @@ int FrameLoop::Run() {
 
         // The hook's pushed events and the player's input are read here; the posted work
         // itself runs inside the scene's step.
+        // A quit asked for now still lets this frame finish, so a screenshot asked for in the
+        // same moment is taken.
         ReadEvents(fixed ? 0.0 : waitSeconds);
-        if (_quit) break;
         for (InputEvent& e : _pending) _scene.Input().Post(std::move(e));
         _pending.clear();
 
@@ -125,7 +127,7 @@ int FrameLoop::Run() {
             ++_drawnCount;
         }
 
-        if ((_frameLimit > 0 && _stepped >= static_cast<std::uint64_t>(_frameLimit)) ||
+        if ((_frameLimit > 0 && _stepped - startFrames >= static_cast<std::uint64_t>(_frameLimit)) ||
             (_secondsLimit > 0.0 && _scene.Time() - startTime >= _secondsLimit - 1e-9)) {
             break;
         }
