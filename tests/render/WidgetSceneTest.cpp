@@ -306,6 +306,30 @@ TEST_F(WidgetSceneTest, SteadyFramesAndFadesRenderNoTextAgain) {
     EXPECT_EQ(renderer->Texts().RenderCount(), texts + 2);
 }
 
+TEST_F(WidgetSceneTest, TheCaretBlinksAndAsksForItsOwnFrames) {
+    BuildEveryWidget();
+    const auto step = [this](int frames) {
+        for (int i = 0; i < frames; ++i) scene.Step(1.0f / 60.0f);
+    };
+    step(1);
+    renderer->Draw(scene);
+    EXPECT_FALSE(renderer->NeedsRedraw(scene));
+    EXPECT_LE(renderer->SecondsUntilRedraw(scene), Renderer::kCaretBlinkSeconds);
+    step(20);
+    EXPECT_FALSE(renderer->NeedsRedraw(scene)) << "still in the first half-second";
+    step(12);
+    EXPECT_TRUE(renderer->NeedsRedraw(scene)) << "the caret went out";
+    renderer->Draw(scene);
+    EXPECT_FALSE(renderer->NeedsRedraw(scene));
+
+    scene.Input().Focus(nullptr);
+    EXPECT_TRUE(renderer->NeedsRedraw(scene)) << "a field that lost the keyboard loses its caret";
+    renderer->Draw(scene);
+    step(60);
+    EXPECT_FALSE(renderer->NeedsRedraw(scene));
+    EXPECT_GT(renderer->SecondsUntilRedraw(scene), 1000.0) << "no field, no blinking";
+}
+
 TEST_F(WidgetSceneTest, APictureScaledALittleReusesItsRasterAndAMissingOneIsLeftOut) {
     Node* canvas = scene.CreateCanvas("Canvas");
     Image& ring = Paint(Box(canvas, "Ring", 100, 100, 300, 300), Color::White());
