@@ -221,39 +221,46 @@ TEST_F(DiskAudioTest, MissingMicrophoneGivesAnEmptyClip) {
     EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
 }
 
-TEST(AudioDeviceWithoutSound, RunsSilentlyAndSaysSoOnce) {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+// The engine on a machine without sound: SDL is asked for a driver it does not have.
+class AudioDeviceWithoutSound : public ::testing::Test {
+protected:
+    AudioDeviceWithoutSound() {
+        ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        device = std::make_unique<AudioDevice>();
+    }
+    // A player of a clip of `seconds` of sound.
+    std::unique_ptr<AudioPlayer> Player(double seconds) {
+        auto player = device->CreatePlayer();
+        player->SetClip(AudioClip::FromSamples(std::vector<float>(static_cast<size_t>(seconds * kRate), 0.5f), kRate, 1));
+        return player;
+    }
+
     test::LogCapture log;
-    AudioDevice device;
-    EXPECT_TRUE(device.IsSilent());
-    auto player = device.CreatePlayer();
-    player->SetClip(AudioClip::FromSamples(std::vector<float>(100, 0.5f), kRate, 1));
+    std::unique_ptr<AudioDevice> device;
+};
+
+TEST_F(AudioDeviceWithoutSound, RunsSilentlyAndSaysSoOnce) {
+    EXPECT_TRUE(device->IsSilent());
+    auto player = Player(0.01);
     player->Play();
     player->Pause();
-    EXPECT_TRUE(device.CaptureDeviceNames().empty());
-    EXPECT_EQ(device.StartCapture("", 60.0, kRate, true)->Frames(), 0);
-    device.Update();
+    EXPECT_TRUE(device->CaptureDeviceNames().empty());
+    EXPECT_EQ(device->StartCapture("", 60.0, kRate, true)->Frames(), 0);
+    device->Update();
     const auto info = log.Lines(LogLevel::Info);
     ASSERT_GE(info.size(), 1u);
     EXPECT_NE(info[0].find("silently"), std::string::npos);
-    EXPECT_EQ(std::count_if(info.begin(), info.end(),
-                            [](const std::string& l) { return l.find("silently") != std::string::npos; }),
-              1);
+    EXPECT_EQ(log.Count(LogLevel::Info, "silently"), 1);
 }
 
-TEST(AudioDeviceWithoutSound, ClipsStillAdvanceAndRunOutInTime) {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    test::LogCapture log;
-    AudioDevice device;
-    ASSERT_TRUE(device.IsSilent());
-    auto click = device.CreatePlayer();
-    click->SetClip(AudioClip::FromSamples(std::vector<float>(kRate / 100, 0.5f), kRate, 1));  // 10 ms
-    auto longer = device.CreatePlayer();
-    longer->SetClip(AudioClip::FromSamples(std::vector<float>(10 * kRate, 0.5f), kRate, 1));
+TEST_F(AudioDeviceWithoutSound, ClipsStillAdvanceAndRunOutInTime) {
+    ASSERT_TRUE(device->IsSilent());
+    auto click = Player(0.01);
+    auto longer = Player(10.0);
     click->Play();
     longer->Play();
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    device.Update();
+    device->Update();
     EXPECT_FALSE(click->IsPlaying());  // a warning that plays through can start again
     EXPECT_TRUE(longer->IsPlaying());
     EXPECT_GE(longer->Time(), 0.06);
@@ -261,7 +268,7 @@ TEST(AudioDeviceWithoutSound, ClipsStillAdvanceAndRunOutInTime) {
     longer->Pause();
     const double pausedAt = longer->Time();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    device.Update();
+    device->Update();
     EXPECT_EQ(longer->Time(), pausedAt);
 }
 
