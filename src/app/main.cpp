@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
 
     wp::Scene scene;
     wp::SdlTextMeasurer measurer(scene, fonts);
-    wp::SdlTextInputService textInput;
+    wp::SdlTextInputService textInput(window.Window());
     scene.SetTextMeasurer(&measurer);
     scene.SetTextInputService(&textInput);
     const wp::PixelSize pixels = display.Size();

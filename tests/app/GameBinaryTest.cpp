@@ -90,28 +90,36 @@ TEST_F(GameBinaryTest, ScriptedRunWritesTheScreenshotsItAsksFor) {
     EXPECT_TRUE(fs::exists(dir / "data" / "wordparty.log"));
 }
 
-TEST_F(GameBinaryTest, TheLanguageOptionChangesWhatIsShown) {
+TEST_F(GameBinaryTest, LanguageAndSafeAreaOptionsChangeWhatIsShown) {
     const fs::path script = Write("shot.txt", "0.1 screenshot screen.png\n0.2 quit\n");
-    std::vector<SDL_Surface*> shots;
-    for (const char* language : {"hy", "en"}) {
-        const fs::path shotDir = dir / language;
-        ASSERT_EQ(Run(std::string("--lang ") + language + " --size 270x480 --data-dir " + Quoted(dir / "data") +
-                      " --script " + Quoted(script) + " --screenshot-dir " + Quoted(shotDir)),
+    const auto shoot = [&](const std::string& name, const std::string& options) -> SDL_Surface* {
+        const fs::path shotDir = dir / name;
+        EXPECT_EQ(Run(options + " --size 270x480 --data-dir " + Quoted(dir / "data") + " --script " + Quoted(script) +
+                      " --screenshot-dir " + Quoted(shotDir)),
                   0)
             << errors;
         SDL_Surface* loaded = IMG_Load((shotDir / "screen.png").string().c_str());
-        ASSERT_NE(loaded, nullptr) << errors;
-        shots.push_back(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!loaded) return nullptr;
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
-    }
-    int differing = 0;
-    for (int y = 0; y < shots[0]->h; ++y) {
-        const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shots[0]->pixels) + y * shots[0]->pitch);
-        const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shots[1]->pixels) + y * shots[1]->pitch);
-        for (int x = 0; x < shots[0]->w; ++x) differing += a[x] != b[x];
-    }
-    EXPECT_GT(differing, 500) << "the Armenian and the English title look alike";
-    for (SDL_Surface* shot : shots) SDL_FreeSurface(shot);
+        return shot;
+    };
+    const auto differing = [](SDL_Surface* a, SDL_Surface* b) {
+        int count = 0;
+        for (int y = 0; y < a->h; ++y) {
+            const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
+            const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+            for (int x = 0; x < a->w; ++x) count += ra[x] != rb[x];
+        }
+        return count;
+    };
+    SDL_Surface* armenian = shoot("hy", "--lang hy");
+    SDL_Surface* english = shoot("en", "--lang en");
+    SDL_Surface* notched = shoot("notch", "--lang hy --safe-area 0,120,0,0");
+    ASSERT_TRUE(armenian && english && notched);
+    EXPECT_GT(differing(armenian, english), 500) << "the Armenian and the English title look alike";
+    EXPECT_GT(differing(armenian, notched), 500) << "the content did not move out of the notch";
+    for (SDL_Surface* shot : {armenian, english, notched}) SDL_FreeSurface(shot);
 }
 
 TEST_F(GameBinaryTest, RunEndsAfterTheFramesOrSecondsAskedFor) {

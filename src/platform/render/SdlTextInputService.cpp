@@ -6,11 +6,20 @@
 
 namespace wp {
 
-SdlTextInputService::SdlTextInputService() { SDL_StopTextInput(); }
+SdlTextInputService::SdlTextInputService(SDL_Window* window) : _window(window) { SDL_StopTextInput(); }
 
 void SdlTextInputService::Start(Rect windowRect) {
-    SDL_Rect rect{static_cast<int>(std::lround(windowRect.x)), static_cast<int>(std::lround(windowRect.y)),
-                  static_cast<int>(std::lround(windowRect.width)), static_cast<int>(std::lround(windowRect.height))};
+    // The field's rectangle comes in drawable pixels; SDL places the IME in window coordinates.
+    float scale = 1.0f;
+    if (_window) {
+        int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+        SDL_GetWindowSize(_window, &width, &height);
+        SDL_GetWindowSizeInPixels(_window, &pixelWidth, &pixelHeight);
+        if (width > 0 && pixelWidth > 0) scale = static_cast<float>(width) / pixelWidth;
+    }
+    SDL_Rect rect{static_cast<int>(std::lround(windowRect.x * scale)), static_cast<int>(std::lround(windowRect.y * scale)),
+                  static_cast<int>(std::lround(windowRect.width * scale)),
+                  static_cast<int>(std::lround(windowRect.height * scale))};
     SDL_SetTextInputRect(&rect);
     SDL_StartTextInput();
 }
