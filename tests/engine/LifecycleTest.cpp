@@ -3,6 +3,7 @@
 #include "EngineTestSupport.h"
 
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/ScopeGuard.h"
 #include "platform/engine/Text.h"
 
 #include <functional>
@@ -21,11 +22,18 @@ public:
     void RemapReferences(const CloneMap& map) override { map.Remap(partner); }
 
     std::function<void()> onUpdate;
+    std::function<void()> onEnable;
+    std::function<void()> onDisable;
     Node* partner = nullptr;
 
 protected:
     void Awake() override { Add("Awake"); }
-    void OnEnable() override { Add("OnEnable"); }
+    void OnEnable() override {
+        Add("OnEnable");
+        if (onEnable) {
+            onEnable();
+        }
+    }
     void Start() override { Add("Start"); }
     void Update(float) override {
         Add("Update");
@@ -34,7 +42,12 @@ protected:
         }
     }
     void LateUpdate(float) override { Add("LateUpdate"); }
-    void OnDisable() override { Add("OnDisable"); }
+    void OnDisable() override {
+        Add("OnDisable");
+        if (onDisable) {
+            onDisable();
+        }
+    }
     void OnDestroy() override { Add("OnDestroy"); }
 
 private:
@@ -138,6 +151,105 @@ TEST_F(LifecycleTest, TreeChangesDuringUpdateTakeEffectSafely) {
     EXPECT_EQ(log, (Log{"C.Start", "A.Update", "C.Update", "A.LateUpdate", "C.LateUpdate"}));
     ASSERT_EQ(canvas->ChildCount(), 2);
     EXPECT_EQ(canvas->Child(1), created);
+}
+
+TEST_F(LifecycleTest, NestedShowAndHideReachEveryLevelOnceInTreeOrder) {
+    Node* outer = canvas->CreateChild("Outer");
+    outer->SetActive(false);
+    auto& o = outer->AddComponent<Recorder>(logged, "O");
+    Node* middle = outer->CreateChild("Middle");
+    middle->AddComponent<Recorder>(logged, "M");
+    Node* inner = middle->CreateChild("Inner");
+    inner->AddComponent<Recorder>(logged, "I");
+    inner->SetActive(false);
+    middle->SetActive(false);
+    middle->SetActive(true);  // under a hidden parent: nothing yet
+    EXPECT_TRUE(log.empty());
+
+    outer->SetActive(true);
+    EXPECT_EQ(log, (Log{"O.Awake", "O.OnEnable", "M.Awake", "M.OnEnable"}));  // Inner stays unset
+    log.clear();
+    inner->SetActive(true);
+    outer->SetActive(false);
+    EXPECT_EQ(log, (Log{"I.Awake", "I.OnEnable", "O.OnDisable", "M.OnDisable", "I.OnDisable"}));
+
+    // Hiding a child while being shown: the child is passed over, not shown and hidden.
+    log.clear();
+    o.onEnable = [&] { middle->SetActive(false); };
+    outer->SetActive(true);
+    EXPECT_EQ(log, (Log{"O.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InstantiatingAnActiveTemplateSetsUpTheCopyAtOnce) {
+    Node* templ = canvas->CreateChild("Row");
+    templ->AddComponent<Recorder>(logged, "R");
+    templ->CreateChild("Shown")->AddComponent<Recorder>(logged, "S");
+    Node* hidden = templ->CreateChild("Hidden");
+    hidden->AddComponent<Recorder>(logged, "H");
+    hidden->SetActive(false);
+    Step();
+    templ->SetActive(false);
+    log.clear();
+
+    Node* copy = templ->Instantiate(canvas);
+    EXPECT_TRUE(log.empty());  // an inactive template gives an inactive copy
+    copy->SetActive(true);
+    EXPECT_EQ(log, (Log{"R.Awake", "R.OnEnable", "S.Awake", "S.OnEnable"}));
+    log.clear();
+    Node* second = copy->Instantiate(canvas);  // a live node copied: set up at once, started next frame
+    EXPECT_EQ(log, (Log{"R.Awake", "R.OnEnable", "S.Awake", "S.OnEnable"}));
+    second->SetActive(false);
+    log.clear();
+    Step();
+    EXPECT_EQ(log, (Log{"R.Start", "S.Start", "R.Update", "S.Update", "R.LateUpdate", "S.LateUpdate"}));
+    EXPECT_FALSE(copy->FindChild("Hidden")->ActiveInHierarchy());
+}
+
+Routine DestroyOwnNode(Node* node, int* undone, int* after) {
+    ScopeGuard undo([undone] { ++*undone; });
+    co_await NextFrame();
+    node->Destroy();
+    ++*after;  // the step in progress runs to its wait, then the routine ends
+    co_await NextFrame();
+    ++*after;
+}
+
+TEST_F(LifecycleTest, ANodeMayDestroyItselfFromItsUpdateOrItsRoutine) {
+    Node* a = canvas->CreateChild("A");
+    auto& ra = a->AddComponent<Recorder>(logged, "A");
+    Node* b = canvas->CreateChild("B");
+    auto& rb = b->AddComponent<Recorder>(logged, "B");
+    Step();
+    log.clear();
+    ra.onUpdate = [&] { a->Destroy(); };
+    Step();
+    EXPECT_EQ(log, (Log{"A.Update", "A.OnDisable", "A.OnDestroy", "B.Update", "B.LateUpdate"}));
+    EXPECT_EQ(canvas->ChildCount(), 1);
+
+    int undone = 0;
+    int after = 0;
+    rb.StartRoutine(DestroyOwnNode(b, &undone, &after));
+    log.clear();
+    Step(3);
+    EXPECT_EQ(log, (Log{"B.Update", "B.OnDisable", "B.OnDestroy"}));
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(undone, 1);
+    EXPECT_EQ(canvas->ChildCount(), 0);
+
+    // A node being destroyed cannot be shown again by its own components' OnDisable.
+    Node* c = canvas->CreateChild("C");
+    auto& rc = c->AddComponent<Recorder>(logged, "C");
+    rc.onDisable = [&] {
+        rc.onDisable = nullptr;
+        c->SetActive(false);
+        c->SetActive(true);
+    };
+    log.clear();
+    c->Destroy();
+    EXPECT_EQ(log, (Log{"C.OnDisable", "C.OnDestroy"}));
+    EXPECT_FALSE(rc.IsLive());
+    Step();
+    EXPECT_EQ(canvas->ChildCount(), 0);
 }
 
 TEST_F(LifecycleTest, ALoopMayDestroyChildrenAsItGoes) {

@@ -165,6 +165,7 @@ void Node::Destroy() {
     if (_destroyed || !_parent) {
         return;
     }
+    _destroyed = true;  // first, so that no OnDisable below can show the node again
     UpdateActivity(false);
     CallDestroy();
     Changed();
