@@ -18,6 +18,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace wp {
 
@@ -62,7 +63,7 @@ public:
 
 private:
     void ReadEvents(double waitSeconds);
-    void Handle(const union SDL_Event& event);
+    void Handle(const SDL_Event& event);
     void SyncWindowSize();
     double RefreshSeconds() const;
 
