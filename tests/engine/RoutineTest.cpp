@@ -23,6 +23,7 @@ public:
 protected:
     void Update(float) override { Note("Update"); }
     void LateUpdate(float) override { Note("LateUpdate"); }
+    void OnLayout() override { Note("Layout"); }
 
 private:
     void Note(const char* what) {
@@ -66,12 +67,15 @@ TEST_F(RoutineTest, WaitSecondsResumesInTheFrameThatReachesTheTime) {
         float seconds;
         int frame;  // the frame in which the routine resumes, counted from its start
     };
-    const Case cases[] = {{0.02f, 0.1f, 5}, {0.1f, 0.3f, 3}, {1.0f / 60.0f, 0.45f, 27}, {0.05f, 0.0f, 1}, {0.3f, 0.1f, 1}};
+    // Float frame times summed over many frames neither drift a frame late nor resume early.
+    const Case cases[] = {{0.02f, 0.1f, 5},   {0.1f, 0.3f, 3},        {1.0f / 60.0f, 0.3f, 18}, {1.0f / 60.0f, 0.45f, 27},
+                          {0.05f, 0.0f, 1},   {0.3f, 0.1f, 1},        {0.016f, 0.1f, 7},        {1.0f / 60.0f, 1.9f, 114},
+                          {0.1f, 60.0f, 600}, {1.0f / 60.0f, 60.0f, 3600}};
     for (const Case& c : cases) {
         int resumed = -1;
         const int start = static_cast<int>(scene.FrameCount());
         host->StartRoutine(WaitThenMark(c.seconds, &resumed, &scene));
-        for (int i = 0; i < 100 && resumed < 0; ++i) {
+        for (int i = 0; i < 5000 && resumed < 0; ++i) {
             scene.Step(c.dt);
         }
         EXPECT_EQ(resumed - start, c.frame) << "dt " << c.dt << ", wait " << c.seconds;
@@ -93,7 +97,9 @@ TEST_F(RoutineTest, PassesRunInTheDocumentedOrderWithinAFrame) {
     order.clear();
     host->StartRoutine(Ordered(&order));
     Step();
-    EXPECT_EQ(order, (std::vector<std::string>{"started", "Update", "after NextFrame", "LateUpdate", "after EndOfFrame"}));
+    // The end of the frame comes after the layout pass, so it sees where the grids put things.
+    EXPECT_EQ(order, (std::vector<std::string>{"started", "Update", "after NextFrame", "LateUpdate", "Layout",
+                                               "after EndOfFrame", "Layout"}));
 }
 
 Routine WaitForFlag(const bool* flag, int* resumedAtFrame, const Scene* scene) {
