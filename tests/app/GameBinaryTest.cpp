@@ -149,7 +149,12 @@ TEST_F(GameBinaryTest, HelpListsTheOptionsAndTheScriptFormat) {
 }
 
 TEST_F(GameBinaryTest, WithoutADisplayTheGameSaysSoAndFails) {
-    // No display server and no run without a screen asked for.
+    // A display driver that finds no display server.
+    EXPECT_EQ(Run("--frames 1 --data-dir " + Quoted(dir / "data"), "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy"), 1);
+    EXPECT_NE(errors.find("no display available"), std::string::npos) << errors;
+
+    // No driver named: SDL falls back to drawing off screen by itself, which is no display either.
+    if (fs::exists("/dev/dri/card0")) GTEST_SKIP() << "a graphics card could give SDL a display of its own";
     EXPECT_EQ(Run("--frames 1 --data-dir " + Quoted(dir / "data"), "-u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy"), 1);
     EXPECT_NE(errors.find("no display available"), std::string::npos) << errors;
 }
