@@ -131,6 +131,8 @@ int main(int argc, char** argv) {
     }
 
     SdlSession sdl;
+    // The system decides when the display sleeps until a screen asks to keep it awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return Fail(EXIT_CANNOT_START, std::string("no display available (") + SDL_GetError() +
                                            "); to run without a screen set SDL_VIDEODRIVER=offscreen");

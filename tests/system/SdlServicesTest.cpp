@@ -1,6 +1,7 @@
 #include "platform/system/ClipboardShareSheet.h"
 #include "platform/system/DeviceLanguage.h"
 #include "platform/system/MainThreadWaker.h"
+#include "platform/system/SdlDisplay.h"
 
 #include "core/MainThread.h"
 
@@ -58,6 +59,20 @@ TEST_F(SdlServicesTest, PostFromAWorkerWakesTheWaitingLoopOnce) {
     // The three posts left a single wake event in the queue.
     SDL_PumpEvents();
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT), 0);
+}
+
+TEST_F(SdlServicesTest, DisplayReportsTheWindowAndKeepsItAwakeOnRequest) {
+    SDL_Window* window = SDL_CreateWindow("display", 0, 0, 360, 640, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SdlDisplay display(window, {0, 44, 0, 34});
+    EXPECT_EQ(display.Size(), (PixelSize{360, 640}));
+    EXPECT_EQ(display.SafeArea(), (PixelRect{0, 34, 360, 562}));
+    EXPECT_EQ(display.PlatformName(), SDL_GetPlatform());
+    display.KeepAwake(true);
+    EXPECT_TRUE(display.IsKeptAwake());
+    display.KeepAwake(false);
+    EXPECT_FALSE(display.IsKeptAwake());
+    SDL_DestroyWindow(window);
 }
 
 TEST(DeviceLanguageTest, FirstSupportedPreferredLocaleWinsAndEnglishOtherwise) {
