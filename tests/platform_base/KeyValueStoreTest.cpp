@@ -3,8 +3,12 @@
 #include "platform/base/MemoryKeyValueStore.h"
 #include "platform/base/SqliteKeyValueStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <climits>
 #include <functional>
@@ -98,6 +102,71 @@ TEST(SqliteKeyValueStoreTest, ValuesOutliveTheStoreInAWalJournaledFile) {
     EXPECT_EQ(reopened.GetInt("b", 0), 2);
     EXPECT_EQ(reopened.GetInt("c", 0), 3);
     EXPECT_EQ(JournalMode(file), "wal");
+}
+
+// Makes `file` refuse writes, from root too, while it exists. Holds() is false where this file
+// system cannot make it so.
+class WriteProtection {
+public:
+    explicit WriteProtection(std::filesystem::path file) : file_(std::move(file)) {
+        std::filesystem::permissions(file_, std::filesystem::perms::owner_read);
+        if (geteuid() == 0) SetImmutable(true);
+    }
+    ~WriteProtection() {
+        if (immutable_) SetImmutable(false);
+        std::filesystem::permissions(file_, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::owner_write);
+    }
+    WriteProtection(const WriteProtection&) = delete;
+    WriteProtection& operator=(const WriteProtection&) = delete;
+
+    bool Holds() const {
+        const int fd = open(file_.c_str(), O_WRONLY);
+        if (fd >= 0) close(fd);
+        return fd < 0;
+    }
+
+private:
+    void SetImmutable(bool on) {
+        const int fd = open(file_.c_str(), O_RDONLY);
+        int flags = 0;
+        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            immutable_ = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0 && on;
+        }
+        if (fd >= 0) close(fd);
+    }
+
+    std::filesystem::path file_;
+    bool immutable_ = false;
+};
+
+TEST(SqliteKeyValueStoreTest, AFileThatTakesNoWritesKeepsItsSettingsAndThisRunsChanges) {
+    for (const char* journalMode : {"WAL", "DELETE"}) {
+        SCOPED_TRACE(journalMode);
+        TempDir dir;
+        const auto file = dir / SqliteKeyValueStore::FILE_NAME;
+        SqliteKeyValueStore(file).SetInt("com.quorvan.quorvan.SCORE_PREF", 50);
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        const std::string pragma = std::string("PRAGMA journal_mode=") + journalMode;
+        ASSERT_EQ(sqlite3_exec(db, pragma.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        const std::string bytes = ReadFile(file);
+        {
+            WriteProtection protection(file);
+            if (!protection.Holds()) GTEST_SKIP() << "this file system cannot refuse writes";
+            LogCapture log;
+            SqliteKeyValueStore store(file);
+            EXPECT_FALSE(store.IsPersistent());
+            EXPECT_TRUE(store.MovedAsideTo().empty());  // nothing is wrong with the file
+            EXPECT_TRUE(log.Has(LogLevel::Error, "will not be kept"));
+            EXPECT_EQ(store.GetInt("com.quorvan.quorvan.SCORE_PREF", 100), 50);
+            store.SetInt("com.quorvan.quorvan.SCORE_PREF", 75);  // holds for this run
+            EXPECT_EQ(store.GetInt("com.quorvan.quorvan.SCORE_PREF", 100), 75);
+        }
+        EXPECT_TRUE(ReadFile(file) == bytes) << "the file was changed";
+    }
 }
 
 TEST(SqliteKeyValueStoreTest, WithoutAUsableFolderTheStoreRunsInMemoryAndSaysSo) {

@@ -8,6 +8,8 @@
 #include <climits>
 #include <ctime>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace wp {
 namespace {
@@ -53,10 +55,12 @@ bool MoveAside(const fs::path& file, const fs::path& aside) {
     return true;
 }
 
-// Errors that say nothing about the file's content: another process holds it, or memory ran out.
-bool IsTransient(int code) {
+// Errors that say nothing against the file's content: another process holds it, memory ran out,
+// or the file or its disk takes no writes. Such a file is never moved aside.
+bool IsNotAboutTheContent(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
+           primary == SQLITE_READONLY || primary == SQLITE_FULL;
 }
 
 // `text` on one log line: line feeds become "; ", and a long report is cut short.
@@ -95,23 +99,35 @@ int BindKey(sqlite3_stmt* statement, std::string_view key) {
 SqliteKeyValueStore::SqliteKeyValueStore(fs::path file) : file_(std::move(file)) {
     std::string error;
     int code = SQLITE_OK;
-    persistent_ = Open(file_, error, code);
+    bool opened = Open(file_, error, code);
 
     std::error_code ec;
-    if (!persistent_ && !IsTransient(code) && fs::is_regular_file(file_, ec)) {
+    if (!opened && !IsNotAboutTheContent(code) && fs::is_regular_file(file_, ec)) {
         const fs::path aside = AsideName(file_);
         if (MoveAside(file_, aside)) {
             movedAsideTo_ = aside;
             Log::Info("Store: " + file_.string() + " could not be read (" + error +
                       "); moved it aside to " + aside.string() + " and started a fresh store");
-            persistent_ = Open(file_, error, code);
+            opened = Open(file_, error, code);
         }
     }
+    // A file that takes no writes still gives its settings, carried into memory with this run's
+    // changes.
+    std::vector<std::pair<std::string, int>> carried;
+    if (opened && sqlite3_db_readonly(db_, "main") == 1) {
+        carried = ReadAll();
+        Close();
+        opened = false;
+        error = "the file takes no writes; its settings are used";
+    }
+    persistent_ = opened;
     if (persistent_) return;
 
     Log::Error("Store: cannot keep settings in " + file_.string() + " (" + error +
                "); settings of this run stay in memory and will not be kept");
-    if (!Open(":memory:", error, code))
+    if (Open(":memory:", error, code))
+        SetInts(carried);
+    else
         Log::Error("Store: cannot open even an in-memory store (" + error + ")");
 }
 
@@ -142,21 +158,24 @@ bool SqliteKeyValueStore::Open(const fs::path& target, std::string& error, int& 
         return false;
     }
 
-    const std::string mode = QueryText(db_, "PRAGMA journal_mode=WAL", code);
-    if (code != SQLITE_ROW) return failed("journal mode");
-    if (mode != "wal" && target != ":memory:")
-        Log::Info("Store: the file system of " + target.string() +
-                  " keeps no WAL journal; using a rollback journal");
+    // A file that takes no writes is only read, so its settings still hold for this run.
+    if (sqlite3_db_readonly(db_, "main") != 1) {
+        const std::string mode = QueryText(db_, "PRAGMA journal_mode=WAL", code);
+        if (code != SQLITE_ROW) return failed("journal mode");
+        if (mode != "wal" && target != ":memory:")
+            Log::Info("Store: the file system of " + target.string() +
+                      " keeps no WAL journal; using a rollback journal");
 
-    code = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return failed("synchronous");
+        code = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return failed("synchronous");
 
-    code = sqlite3_exec(db_,
-                        "CREATE TABLE IF NOT EXISTS prefs ("
-                        " key TEXT PRIMARY KEY NOT NULL,"
-                        " value INTEGER NOT NULL) WITHOUT ROWID",
-                        nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return failed("create table");
+        code = sqlite3_exec(db_,
+                            "CREATE TABLE IF NOT EXISTS prefs ("
+                            " key TEXT PRIMARY KEY NOT NULL,"
+                            " value INTEGER NOT NULL) WITHOUT ROWID",
+                            nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return failed("create table");
+    }
 
     code = sqlite3_prepare_v3(db_, "SELECT value FROM prefs WHERE key = ?1", -1,
                               SQLITE_PREPARE_PERSISTENT, &get_, nullptr);
@@ -204,6 +223,19 @@ std::optional<int> SqliteKeyValueStore::Read(std::string_view key) const {
         Log::Error("Store: cannot read " + std::string(key) + ": " + sqlite3_errmsg(db_));
     sqlite3_reset(get_);
     return value;
+}
+
+std::vector<std::pair<std::string, int>> SqliteKeyValueStore::ReadAll() const {
+    std::vector<std::pair<std::string, int>> values;
+    sqlite3_stmt* all = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &all, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(all) == SQLITE_ROW) {
+            const unsigned char* key = sqlite3_column_text(all, 0);
+            values.emplace_back(key ? reinterpret_cast<const char*>(key) : "", sqlite3_column_int(all, 1));
+        }
+    }
+    sqlite3_finalize(all);
+    return values;
 }
 
 int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,8 +23,9 @@ public:
     static constexpr const char* FILE_NAME = "store.db";
 
     // Opens the store file `file`, creating it when missing. A corrupt or unreadable file is
-    // renamed with a timestamp and a fresh file takes its place; when no file can be kept at
-    // all, the store lives in memory for this run. Each case is logged.
+    // renamed with a timestamp and a fresh file takes its place. When no file can be kept, the
+    // store lives in memory for this run, starting from the file's settings when the file can
+    // be read but takes no writes. Each case is logged.
     explicit SqliteKeyValueStore(std::filesystem::path file);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -37,7 +40,8 @@ public:
     // Stores every pair in one transaction: all or none, on disk when the call returns.
     void SetInts(std::span<const std::pair<std::string, int>> values) override;
 
-    // Whether values reach the file (false when the store fell back to memory).
+    // Whether values reach the file (false when the file takes no writes or the store fell
+    // back to memory).
     bool IsPersistent() const { return persistent_; }
     // Where a damaged file was moved when the store opened; empty when none was.
     const std::filesystem::path& MovedAsideTo() const { return movedAsideTo_; }
@@ -48,6 +52,7 @@ private:
     bool Exec(const char* sql) const;
     bool Write(std::string_view key, int value);
     std::optional<int> Read(std::string_view key) const;
+    std::vector<std::pair<std::string, int>> ReadAll() const;
 
     std::filesystem::path file_;
     std::filesystem::path movedAsideTo_;
