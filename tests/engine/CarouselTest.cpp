@@ -189,6 +189,19 @@ TEST_F(CarouselTest, FlingsAtTheEdgesEndOnAnItem) {
     }
 }
 
+TEST_F(CarouselTest, ASecondFingerDoesNotTakeOverTheDrag) {
+    Down(Px(0, 0), 0);
+    Move(Px(-300, 0), 0);
+    Step();
+    Down(Px(200, 0), 1);
+    Move(Px(500, 0), 1);
+    Step();
+    Up(Px(500, 0), 1);
+    Step();
+    EXPECT_TRUE(deck->IsDragging());
+    EXPECT_NEAR(deck->ScrollPosition(), 0.5f, 1e-4f);  // half a cell, under the first finger
+}
+
 TEST_F(CarouselTest, HidingDuringASnapFinishesIt) {
     deck->ScrollTo(2, 0.3f);
     Step(5);

@@ -7,6 +7,7 @@
 #include "platform/engine/CanvasGroup.h"
 #include "platform/engine/PointerEvent.h"
 #include "platform/engine/ScrollView.h"
+#include "platform/engine/Slider.h"
 
 #include <string>
 #include <vector>
@@ -237,6 +238,43 @@ TEST_F(InputTest, ScrollViewFollowsTheFingerWithinItsBounds) {
     scroll.SetEnabled(false);  // scrolling off
     Drag(Px(100, 0), Px(-150, 0), 5);
     EXPECT_EQ(content->AnchoredPosition(), (Vec2{0, 0}));
+}
+
+TEST_F(InputTest, ASecondFingerDoesNotTakeOverADrag) {
+    Node* viewport = Box("Viewport", {0, 400}, {1000, 400});
+    auto& scroll = viewport->AddComponent<ScrollView>();
+    scroll.SetDirections(true, false);
+    scroll.SetInertia(false);
+    Node* content = viewport->CreateChild("Content");
+    content->SetAnchors({0, 0}, {0, 1});
+    content->SetPivot({0, 0.5f});
+    content->SetSizeDelta({4000, 0});
+    scroll.SetContent(content);
+    Node* bar = Box("Slider", {0, -400}, {1000, 60});
+    auto& slider = bar->AddComponent<Slider>();
+    int ups = 0;
+    int endDrags = 0;
+    slider.PointerUpEvent().Add([&] { ++ups; });
+    slider.EndDragEvent().Add([&] { ++endDrags; });
+
+    for (float y : {400.0f, -400.0f}) {
+        Down(Px(0, y), 0);
+        Move(Px(-100, y), 0);
+        Step();
+        Down(Px(300, y), 1);  // a second finger joins and moves the other way
+        Move(Px(450, y), 1);
+        Move(Px(-200, y), 0);
+        Step();
+        Up(Px(450, y), 1);
+        Move(Px(-300, y), 0);
+        Step();
+        Up(Px(-300, y), 0);
+        Step();
+    }
+    EXPECT_EQ(content->AnchoredPosition().x, -300.0f);  // where the first finger took it
+    EXPECT_FLOAT_EQ(slider.Value(), 0.2f);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(endDrags, 1);
 }
 
 TEST_F(InputTest, ScrollViewGlidesAfterAFlingAndStops) {

@@ -165,10 +165,11 @@ void CarouselView::OnDisable() {
 }
 
 void CarouselView::OnBeginDrag(const PointerEvent& e) {
-    if (_count <= 0 || _cellSpacing == 0.0f) {
-        return;
+    if (_dragging || _count <= 0 || _cellSpacing == 0.0f) {
+        return;  // a second finger does not take over the drag
     }
     _dragging = true;
+    _dragFinger = e.fingerId;
     _gliding = false;
     _snapping = false;
     _velocity = 0.0f;
@@ -178,14 +179,14 @@ void CarouselView::OnBeginDrag(const PointerEvent& e) {
 }
 
 void CarouselView::OnDrag(const PointerEvent& e) {
-    if (!_dragging) {
+    if (!_dragging || e.fingerId != _dragFinger) {
         return;
     }
     Scroll(Clamp(_dragStartScroll - (LocalX(e.position) - _dragStartX) / _cellSpacing));
 }
 
-void CarouselView::OnEndDrag(const PointerEvent&) {
-    if (!_dragging) {
+void CarouselView::OnEndDrag(const PointerEvent& e) {
+    if (!_dragging || e.fingerId != _dragFinger) {
         return;
     }
     _dragging = false;

@@ -94,6 +94,7 @@ private:
     int _activeIndex = 0;
     std::function<void(int)> _changed;
     bool _dragging = false;
+    int _dragFinger = -1;  // the finger that drags; others are ignored until it goes up
     float _dragStartScroll = 0.0f;
     float _dragStartX = 0.0f;
     float _lastDragScroll = 0.0f;

@@ -24,8 +24,8 @@ Node* ScrollView::Viewport() const { return _viewport ? _viewport : (HasNode() ?
 
 void ScrollView::SetViewport(Node* viewport) {
     _viewport = viewport;
-    if (IsLive() && Viewport()) {
-        Viewport()->SetClipsChildren(true);
+    if (viewport) {
+        viewport->SetClipsChildren(true);  // also after Awake, on a hidden screen
     }
 }
 
@@ -66,10 +66,11 @@ Vec2 ScrollView::Clamped(Vec2 pos) const {
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& e) {
-    if (!_content || !_content->Parent()) {
-        return;
+    if (_dragging || !_content || !_content->Parent()) {
+        return;  // a second finger does not take over the drag
     }
     _dragging = true;
+    _dragFinger = e.fingerId;
     _velocity = {};
     _dragStartContent = _content->AnchoredPosition();
     _lastContent = _dragStartContent;
@@ -77,7 +78,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& e) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& e) {
-    if (!_dragging || !_content || !_content->Parent()) {
+    if (!_dragging || e.fingerId != _dragFinger || !_content || !_content->Parent()) {
         return;
     }
     Vec2 delta = _content->Parent()->WindowToLocal(e.position) - _dragStartLocal;
@@ -90,7 +91,11 @@ void ScrollView::OnDrag(const PointerEvent& e) {
     _content->SetAnchoredPosition(Clamped(_dragStartContent + delta));
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { _dragging = false; }
+void ScrollView::OnEndDrag(const PointerEvent& e) {
+    if (e.fingerId == _dragFinger) {
+        _dragging = false;
+    }
+}
 
 void ScrollView::LateUpdate(float dt) {
     if (!_content || dt <= 0.0f) {

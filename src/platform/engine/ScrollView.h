@@ -2,7 +2,8 @@
 // A scrolling list: a viewport node that clips its children and a content node that a finger
 // drags (horizontally, vertically or both), with inertia after release. The content stays
 // inside the viewport while dragged or gliding (it may not leave past its ends); positions set
-// by code are left alone. Switching the component off stops scrolling.
+// by code are left alone. One finger drags at a time. Switching the component off stops
+// scrolling.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"
@@ -56,6 +57,7 @@ private:
     bool _inertia = true;
     float _deceleration = 0.135f;
     bool _dragging = false;
+    int _dragFinger = -1;  // the finger that drags; others are ignored until it goes up
     Vec2 _velocity;
     Vec2 _dragStartContent;
     Vec2 _dragStartLocal;

@@ -55,32 +55,45 @@ void Slider::MoveTo(Vec2 windowPixel) {
     SetValue((GetNode().WindowToLocal(windowPixel).x - r.x) / r.width);
 }
 
-void Slider::OnDisable() { _dragging = false; }
+void Slider::OnDisable() {
+    _held = false;
+    _dragging = false;
+}
 
 void Slider::OnPointerDown(const PointerEvent& e) {
-    if (!_interactable) {
-        return;
+    if (!_interactable || _held) {
+        return;  // one finger at a time
     }
+    _held = true;
+    _finger = e.fingerId;
     _pointerDown.Invoke();
     MoveTo(e.position);
 }
 
-void Slider::OnPointerUp(const PointerEvent&) {
+void Slider::OnPointerUp(const PointerEvent& e) {
+    if (!_held || e.fingerId != _finger) {
+        return;
+    }
+    _held = false;
     if (_interactable) {
         _pointerUp.Invoke();
     }
 }
 
-void Slider::OnBeginDrag(const PointerEvent&) { _dragging = _interactable; }
+void Slider::OnBeginDrag(const PointerEvent& e) {
+    if (!_dragging) {
+        _dragging = _interactable && _held && e.fingerId == _finger;
+    }
+}
 
 void Slider::OnDrag(const PointerEvent& e) {
-    if (_dragging) {
+    if (_dragging && e.fingerId == _finger) {
         MoveTo(e.position);
     }
 }
 
-void Slider::OnEndDrag(const PointerEvent&) {
-    if (!_dragging) {
+void Slider::OnEndDrag(const PointerEvent& e) {
+    if (!_dragging || e.fingerId != _finger) {
         return;
     }
     _dragging = false;

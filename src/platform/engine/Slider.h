@@ -2,7 +2,7 @@
 // A horizontal slider with a value in 0..1: a finger down on it moves the value to the finger,
 // dragging follows the finger. The fill child stretches from the left edge to the value and
 // the handle child stands at the value. Events: value changed (also when set by code, unless
-// set without notice), finger down, finger up, end of a drag.
+// set without notice), finger down, finger up, end of a drag. One finger works it at a time.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"
@@ -54,6 +54,8 @@ private:
 
     float _value = 0.0f;
     bool _interactable = true;
+    bool _held = false;     // a finger is down on the slider
+    int _finger = 0;        // that finger; the others are ignored until it goes up
     bool _dragging = false;
     Node* _fill = nullptr;
     Node* _handle = nullptr;
