@@ -232,37 +232,34 @@ TEST_F(DeckOrderTest, BatchesShareSixCardsRoundRobinAmongTheThemes) {
     }
 }
 
-TEST_F(DeckOrderTest, TenCardThemeAtPositionSevenWrapsToTheStartOfItsOrder) {
-    auto theme = MakeTheme(Type::LAW, 10);
-    SetReached(Type::LAW, 7);
-    auto game = NewGame({theme});
-    const std::vector<int> order = *theme->GetShuffledArrayOfLevels();
-
-    const auto [cards, types] = game->GetLevelsIndexes();
-    EXPECT_EQ(Sorted(cards), Sorted({order[7], order[8], order[9], order[0], order[1], order[2]}));
-    EXPECT_EQ(Reached(Type::LAW), 3);
-}
-
-TEST_F(DeckOrderTest, FourCardThemeRepeatsItsFirstCardsInOneBatch) {
-    auto theme = MakeTheme(Type::FINANCE, 4);
-    auto game = NewGame({theme});
-    const std::vector<int> order = *theme->GetShuffledArrayOfLevels();
-
-    const auto [cards, types] = game->GetLevelsIndexes();
-    EXPECT_EQ(Sorted(cards), Sorted({order[0], order[1], order[2], order[3], order[0], order[1]}));
-    EXPECT_EQ(Reached(Type::FINANCE), 2);
-}
-
-TEST_F(DeckOrderTest, StoredPositionBeyondTheDeckStartsTheThemeFromZero) {
-    for (int stored : {10, 25, -3}) {
-        SCOPED_TRACE(stored);
-        auto theme = MakeTheme(Type::MED, 10);
-        SetReached(Type::MED, stored);
+TEST_F(DeckOrderTest, OneThemeDealsFromItsStoredPositionAndWrapsToTheStartOfItsOrder) {
+    struct Case {
+        const char* name;
+        int cards;
+        int stored;
+        std::vector<std::size_t> positions;  // of the theme's order, dealt in this batch
+        int storedAfter;
+    };
+    const Case cases[] = {
+        {"ten cards at position 7", 10, 7, {7, 8, 9, 0, 1, 2}, 3},
+        {"four cards repeat their first two", 4, 0, {0, 1, 2, 3, 0, 1}, 2},
+        // A stored position the deck does not have (the theme lost cards) starts it from 0.
+        {"position at the card count", 10, 10, {0, 1, 2, 3, 4, 5}, 6},
+        {"position beyond the card count", 10, 25, {0, 1, 2, 3, 4, 5}, 6},
+        {"negative position", 10, -3, {0, 1, 2, 3, 4, 5}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto theme = MakeTheme(Type::LAW, c.cards);
+        SetReached(Type::LAW, c.stored);
         auto game = NewGame({theme});
-        const std::vector<int> order = *theme->GetShuffledArrayOfLevels();
+        const std::vector<int>& order = *theme->GetShuffledArrayOfLevels();
+        std::vector<int> expected;
+        for (std::size_t position : c.positions) expected.push_back(order[position]);
+
         const auto [cards, types] = game->GetLevelsIndexes();
-        EXPECT_EQ(Sorted(cards), Sorted({order.begin(), order.begin() + 6}));
-        EXPECT_EQ(Reached(Type::MED), 6);
+        EXPECT_EQ(Sorted(cards), Sorted(expected));
+        EXPECT_EQ(Reached(Type::LAW), c.storedAfter);
     }
 }
 
