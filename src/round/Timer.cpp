@@ -14,6 +14,7 @@
 #include "round/ClosedCardSkin.h"
 #include "round/GameplayController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wp {
@@ -78,7 +79,9 @@ void Timer::Reset() {
 void Timer::Update(float dt) {
     if (!_timerIsRunning) return;
     if (_timeRemaining > 0.0f) {
-        _timeRemaining -= dt;
+        // Held at 0: a frame longer than the time left (the app back from the background) must
+        // not count round time that never was, in the ring or in the recording's length.
+        _timeRemaining = std::max(0.0f, _timeRemaining - dt);
         if (_timeRemaining <= LOW_TIMER_SECONDS) SetLowColors();
         if (_timeRemaining <= WARNING_SOUND_SECONDS && _timeRemaining > WARNING_SOUND_MIN_SECONDS &&
             SfxSounds::instance)

@@ -43,7 +43,7 @@ public:
     Color _normalTimerColor = Color::White();          // normal ring colour
     Node* _closeCardAnim = nullptr;      // the closed card shown while paused
     Node* _playableCard = nullptr;       // the top card of the stack
-    float _timeRemaining = TOTAL_SECONDS;  // seconds left
+    float _timeRemaining = TOTAL_SECONDS;  // seconds left; the frame step stops it at 0
     bool _timerIsRunning = true;         // counting down
     GameplayController* _gameplayController = nullptr;  // the round controller
     bool _closedCardAnimStarted = false; // a closed-card animation is under way

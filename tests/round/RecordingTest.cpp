@@ -45,6 +45,16 @@ TEST_F(RecordingTest, ARoundRunOutWithoutPauseLeavesOneSegmentOfTheWholeRound) {
     EXPECT_TRUE(log.Contains("STOP_RECORDING"));
 }
 
+TEST_F(RecordingTest, ALastFrameLongerThanTheTimeLeftAddsNothingToTheSegment) {
+    StartRound();
+    Step(60);
+    scene.Step(10.0f);  // back from the background: one frame of 10 s with 59 s left
+    scene.Step(65.0f);
+    Step(1);
+    ASSERT_EQ(Lengths().size(), 1u);
+    EXPECT_FLOAT_EQ(Lengths()[0], 60.0f);
+}
+
 TEST_F(RecordingTest, APauseAt41AndAHalfSplitsTheRoundIntoTwoSegments) {
     StartRound();
     RunUntilRemaining(41.5f);

@@ -40,6 +40,25 @@ TEST_F(TimerTest, TheNumberShowsTheWholeSecondsLeftPlusOne) {
     }
 }
 
+TEST_F(TimerTest, AFrameThatReachesOrPassesZeroShowsZeroAndTheNextFrameEndsTheRound) {
+    struct Case { float left, dt; };
+    int ends = 0;
+    for (Case c : {Case{0.25f, 0.25f}, Case{0.25f, 0.5f}, Case{0.25f, 30.0f}}) {
+        controller->StartLevel();
+        StepFrom(c.left, c.dt);
+        EXPECT_EQ(timer->GetRemainingTime(), 0.0f) << c.dt;
+        EXPECT_EQ(Number(), "0");
+        EXPECT_EQ(circle->FillAmount(), 0.0f);
+        EXPECT_TRUE(timer->IsRunning()) << "the end comes on the frame after";
+        timer->PauseTimer(true);
+        EXPECT_FALSE(closedCard->ActiveSelf()) << "no pause with no time left";
+        scene.Step(c.dt);
+        EXPECT_FALSE(timer->IsRunning());
+        EXPECT_EQ(timeIsUp->plays, ++ends);
+        EXPECT_EQ(Game::instance->GetRoundCards().size(), 1u);
+    }
+}
+
 TEST_F(TimerTest, PausingAt30AndAHalfKeeps31AndClosesTheCardInTheThemesColour) {
     StepFrom(30.5f + 0.25f, 0.25f);
     ASSERT_EQ(Number(), "31");
