@@ -128,10 +128,12 @@ RoundFixture::RoundFixture() : savedServices(ModelServices::Current()) {
     closedCard->SetSizeDelta({800.0f, 900.0f});
     closedCard->AddComponent<Image>();
     auto& player = closedCard->AddComponent<AnimationPlayer>();
-    for (CardPackageType type : ALL_CARD_PACKAGE_TYPES) {
+    // The closed card's own ten states, named here rather than by the timer's table, so that a
+    // wrong name in the table plays nothing.
+    for (const char* variant : {"", "_purple", "_blue", "_green", "_blue_dark"}) {
         for (bool closing : {true, false}) {
             AnimationState state;
-            state.name = std::string(Timer::ClosedCardAnimationName(type, closing));
+            state.name = std::string(closing ? "1_animation" : "4_animation") + variant;
             state.tracks.push_back({"", AnimatedProperty::ScaleX, {{0.0f, closing ? 1.0f : 0.0f}, {0.3f, closing ? 0.0f : 1.0f}}});
             player.AddState(std::move(state));
         }
