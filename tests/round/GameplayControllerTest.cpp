@@ -5,6 +5,8 @@
 
 #include "model/Team.h"
 #include "model/Word.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Node.h"
 #include "round/Card.h"
 #include "round/CardsAnimations.h"
 #include "round/GameplayController.h"
@@ -240,14 +242,61 @@ TEST_F(GameplayControllerTest, TimeRunningOutDuringTheNextCardAnimationCountsThe
     NewMatch();
     StartRound();
     RunUntilRemaining(0.2f);
-    const std::vector<std::string> under = Shown(*second);
+    const std::vector<std::string> finished = Shown(*top);
     FinishTopCard();
     ASSERT_TRUE(animations->IsAnimating());
     RunOut();
     const auto& roundCards = Game::instance->GetRoundCards();
     ASSERT_EQ(roundCards.size(), 1u);  // the finished card, not again, and not the unseen one
+    std::vector<std::string> recorded;
+    for (const auto& word : roundCards[0]._words)
+        if (word) recorded.push_back(word->GetWord());
+    EXPECT_EQ(recorded, finished);
     EXPECT_EQ(Game::instance->GetLastRoundScore(), 5);
     EXPECT_EQ(Game::instance->GetCurrTeam()->GetScore(), 5);
+}
+
+TEST_F(GameplayControllerTest, ARoundLeftDuringTheNextCardAnimationLeavesTheNextRoundWhole) {
+    NewMatch();
+    StartRound();
+    Vec3 at[4], scale[4];
+    for (int i = 0; i < 4; ++i) {
+        at[i] = cardNodes[i]->Position();
+        scale[i] = cardNodes[i]->LocalScale();
+    }
+    FinishTopCard();
+    Step(12);  // the cards are moving
+    ASSERT_TRUE(animations->IsAnimating());
+    ASSERT_NE(cardNodes[0]->Position(), at[0]);
+    controller->LeaveButtonClicked();
+    controller->YesButtonClickedFromDialog();
+    Step(1);
+    ASSERT_FALSE(roundScreen->ActiveSelf());
+    EXPECT_EQ(Game::instance->GetRoundCards().size(), 1u);
+
+    cards.loaded.clear();
+    StartRound();
+    EXPECT_EQ(Game::instance->GetCurrTeam()->GetName(), "B");
+    EXPECT_THAT(cards.loaded, ElementsAreArray(Paths(controller->_arrayOfShuffledLevels, 0, 3)));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(cardNodes[i]->Position(), at[i]) << i;
+        EXPECT_EQ(cardNodes[i]->LocalScale(), scale[i]) << i;
+    }
+    EXPECT_EQ(cardNodes[0]->LocalEulerAngles().z, 0.0f);
+    EXPECT_EQ(top->_topDarkBg->GetColor().a, 0.0f);
+    EXPECT_EQ(second->_topDarkBg->GetColor().a, 0.15f);
+    EXPECT_EQ(third->_topDarkBg->GetColor().a, 0.3f);
+    const std::vector<std::string> dealt = Shown(*top);
+    Step(60);  // nothing of the last round is left to advance the stack
+    EXPECT_EQ(Shown(*top), dealt);
+    second->_words[0]->OnSelect();
+    EXPECT_FALSE(second->_words[0]->IsGuessed());
+
+    FinishTopCard();
+    FinishAnimation();
+    EXPECT_EQ(Game::instance->GetRoundCards().size(), 1u);
+    EXPECT_EQ(Game::instance->GetCurrTeam()->GetScore(), 5);
+    EXPECT_NE(Shown(*top), dealt);
 }
 
 TEST_F(GameplayControllerTest, TheStackAdvancedAfterTheEndStaysUntouchable) {
