@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace wp::roundtest {
@@ -128,6 +129,62 @@ TEST_F(CardTest, TheLastMarkFinishesTheCardAndTheStackAdvancesAfterTheAnimation)
     EXPECT_TRUE(top->_words[0]->IsGuessed());
     second->_words[0]->OnSelect();
     EXPECT_FALSE(second->_words[0]->IsGuessed());
+}
+
+TEST_F(CardTest, TheNextCardAnimationFollowsItsTimelineFrameByFrame) {
+    // Frames of 1/64 s keep the times exact: the 0.1 s wait ends on frame 7, the 0.35 s move
+    // takes frames 7 to 29 (elapsed 1/64 to 23/64), and frame 30 shows the advanced stack.
+    constexpr float dt = 1.0f / 64.0f;
+    const Vec3 topAt = cardNodes[0]->Position();
+    const Vec3 pos2 = cardNodes[1]->Position(), scale2 = cardNodes[1]->LocalScale();
+    const Vec3 pos3 = cardNodes[2]->Position(), scale3 = cardNodes[2]->LocalScale();
+    const Vec3 pos4 = cardNodes[3]->Position(), scale4 = cardNodes[3]->LocalScale();
+    const std::vector<std::string> finished = Shown(*top), under = Shown(*second);
+    FinishTopCard();
+    for (int frame = 1; frame <= 6; ++frame) {
+        scene.Step(dt);
+        EXPECT_EQ(cardNodes[0]->Position(), topAt) << frame;
+        EXPECT_EQ(swipe->plays, 0) << frame;
+    }
+    float rotation = 0.0f;
+    for (int k = 1; k <= 23; ++k) {
+        scene.Step(dt);
+        const float elapsed = static_cast<float>(k) * dt;
+        const float t = std::min(1.0f, elapsed / 0.35f);
+        rotation += elapsed;
+        const Vec3 moved = cardNodes[0]->Position();
+        EXPECT_NEAR(moved.x, topAt.x - 10.0f * t, 1e-4f) << k;
+        EXPECT_NEAR(moved.y, topAt.y, 1e-4f) << k;
+        EXPECT_NEAR(cardNodes[0]->LocalEulerAngles().z, rotation, 1e-3f) << k;
+        struct Move { Node* node; Vec3 fromPos, fromScale, toPos, toScale; };
+        for (const Move& m : {Move{cardNodes[1], pos2, scale2, topAt, {1.0f, 1.0f, 1.0f}},
+                              Move{cardNodes[2], pos3, scale3, pos2, scale2}}) {
+            EXPECT_NEAR(m.node->Position().x, m.fromPos.x + (m.toPos.x - m.fromPos.x) * t, 1e-4f) << k;
+            EXPECT_NEAR(m.node->Position().y, m.fromPos.y + (m.toPos.y - m.fromPos.y) * t, 1e-4f) << k;
+            EXPECT_EQ(m.node->Position().z, 0.0f);
+            EXPECT_NEAR(m.node->LocalScale().x, m.fromScale.x + (m.toScale.x - m.fromScale.x) * t, 1e-5f) << k;
+            EXPECT_NEAR(m.node->LocalScale().y, m.fromScale.y + (m.toScale.y - m.fromScale.y) * t, 1e-5f) << k;
+            EXPECT_EQ(m.node->LocalScale().z, 0.0f);
+        }
+        EXPECT_EQ(cardNodes[3]->Position(), pos3) << k;
+        EXPECT_EQ(cardNodes[3]->LocalScale(), scale3) << k;
+        EXPECT_EQ(second->_topDarkBg->GetColor().a, 0.0f);
+        EXPECT_EQ(third->_topDarkBg->GetColor().a, 0.15f);
+        EXPECT_EQ(Shown(*top), finished) << "the words move only at the end";
+    }
+    EXPECT_EQ(swipe->plays, 1);
+
+    scene.Step(dt);
+    EXPECT_FALSE(animations->IsAnimating());
+    EXPECT_EQ(Shown(*top), under);
+    EXPECT_EQ(cardNodes[0]->Position(), topAt);
+    EXPECT_EQ(cardNodes[0]->LocalEulerAngles().z, 0.0f);
+    EXPECT_EQ(cardNodes[1]->Position(), pos2);
+    EXPECT_EQ(cardNodes[1]->LocalScale(), scale2);
+    EXPECT_EQ(cardNodes[2]->Position(), pos3);
+    EXPECT_EQ(cardNodes[2]->LocalScale(), scale3);
+    EXPECT_EQ(cardNodes[3]->Position(), pos4);
+    EXPECT_EQ(cardNodes[3]->LocalScale(), scale4);
 }
 
 TEST_F(CardTest, ARoundClosedMidAnimationPutsTheCardsBack) {
