@@ -85,6 +85,21 @@ TEST_F(TimerTest, PausingAt30AndAHalfKeeps31AndClosesTheCardInTheThemesColour) {
     EXPECT_EQ(swipe->plays, 2);
 }
 
+TEST_F(TimerTest, OnceTheCardHasTurnedItsOwnAnimationIsOffAndItIsSetUpright) {
+    auto& own = cardNodes[0]->AddComponent<AnimationPlayer>();
+    cardNodes[0]->SetLocalEulerAngles({-30.0f, 20.0f, -15.0f});
+    timer->PauseTimer(true);
+    Step(static_cast<int>(Timer::CLOSED_CARD_SECONDS / kDt) - 2);
+    EXPECT_TRUE(own.IsEnabled());
+    Step(3);
+    EXPECT_FALSE(own.IsEnabled());
+    const Vec3 euler = cardNodes[0]->LocalEulerAngles();
+    EXPECT_NEAR(euler.x, 330.0f, 1e-3f);
+    EXPECT_EQ(euler.y, 0.0f);
+    EXPECT_NEAR(euler.z, 345.0f, 1e-3f);
+    EXPECT_FALSE(cardNodes[0]->ActiveSelf()) << "paused: the card stays behind the closed one";
+}
+
 TEST_F(TimerTest, EveryThemeHasItsClosingAndOpeningState) {
     struct Case { CardPackageType type; const char* closing; const char* opening; const char* picture; };
     const Case cases[] = {
