@@ -52,6 +52,14 @@ TEST_F(CardTest, AWordPlaceShowsItsPositionAndWordInTheThemesColours) {
     EXPECT_EQ(top->_words[0]->_bgColorImage->GetColor().a, 0.0f);
 }
 
+TEST_F(CardTest, APlaceWithoutAnImageOfItsOwnIsFilledAndNamedInTheLog) {
+    Node* bare = cardNodes[0]->CreateChild("BarePlace");
+    auto& place = bare->AddComponent<WordGraphic>();
+    place.SetWordInfo(2, std::make_shared<Word>(2, "kiwi"), {}, {});
+    EXPECT_EQ(place._word, "3. kiwi");
+    EXPECT_TRUE(log.Contains("NPE_ BarePlace"));
+}
+
 TEST_F(CardTest, ThePlacesUnderTheTopAreDarkened) {
     EXPECT_EQ(top->_topDarkBg->GetColor().a, 0.0f);
     EXPECT_EQ(second->_topDarkBg->GetColor().a, 0.15f);

@@ -65,6 +65,7 @@ TEST_F(GameplayControllerTest, FiveFinishedCardsAreDealtFromTwoBatchesInOrder) {
     NewMatch({CardPackageType::BASE, CardPackageType::LAW});
     StartRound();
     const Game::LevelsBatch first = controller->_arrayOfShuffledLevels;
+    EXPECT_TRUE(log.Contains("Index__ = 6"));
     for (int card = 0; card < 5; ++card) {
         FinishTopCard();
         FinishAnimation();
