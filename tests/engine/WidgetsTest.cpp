@@ -204,6 +204,25 @@ TEST_F(WidgetsTest, VisibleChangeFlagRisesOnlyForRealChanges) {
     const auto revision = text.Revision();
     text.SetColor({0, 0, 0, 1});
     EXPECT_GT(text.Revision(), revision);
+
+    // Changes on a hidden screen are not seen (the loop may sleep); showing it is.
+    Node* screen = canvas->CreateChild("Screen");
+    screen->SetActive(false);
+    Node* inner = Box("Inner", {0, 0}, {10, 10}, screen);
+    auto& label = inner->AddComponent<Text>();
+    scene.ClearVisibleChanged();
+    inner->SetAnchoredPosition({7, 7});
+    inner->SetLocalScale({3, 3, 1});
+    inner->SetSiblingIndex(0);
+    inner->GetComponent<Image>()->SetColor({0, 1, 0, 1});
+    label.SetText("59");
+    inner->SetActive(false);
+    inner->SetActive(true);
+    inner->Instantiate(screen);
+    screen->CreateChild("Row")->Destroy();
+    EXPECT_FALSE(scene.VisibleChanged());
+    screen->SetActive(true);
+    EXPECT_TRUE(scene.VisibleChanged());
 }
 
 TEST_F(WidgetsTest, FrameTimerReadsTheClockOncePerFrameAndCapsStalls) {

@@ -12,7 +12,12 @@ Node::Node(Scene& scene, std::string name) : _scene(&scene), _name(std::move(nam
 
 Node::~Node() = default;
 
-void Node::Changed() { _scene->MarkVisibleChanged(); }
+// A hidden node changes nothing that is seen; showing or hiding it marks the scene itself.
+void Node::Changed() {
+    if (_activeInHierarchy) {
+        _scene->MarkVisibleChanged();
+    }
+}
 
 void Node::SetName(std::string name) { _name = std::move(name); }
 
@@ -156,7 +161,6 @@ Node* Node::Instantiate(Node* parent) const {
     RemapAll(*copy, map);
     Node* raw = copy.get();
     parent->_children.push_back(std::move(copy));
-    _scene->MarkVisibleChanged();
     raw->UpdateActivity(parent->_activeInHierarchy);
     return raw;
 }
@@ -168,7 +172,6 @@ void Node::Destroy() {
     _destroyed = true;  // first, so that no OnDisable below can show the node again
     UpdateActivity(false);
     CallDestroy();
-    Changed();
     _scene->Bury(this);
 }
 
@@ -202,7 +205,6 @@ void Node::SetActive(bool active) {
         return;
     }
     _activeSelf = active;
-    Changed();
     UpdateActivity(!_parent || _parent->_activeInHierarchy);
 }
 
@@ -212,7 +214,7 @@ void Node::UpdateActivity(bool parentActiveInHierarchy) {
         return;
     }
     _activeInHierarchy = now;
-    Changed();
+    _scene->MarkVisibleChanged();
     if (!now) {
         _scene->Input().ForgetNode(this);
     }

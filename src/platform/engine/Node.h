@@ -7,7 +7,8 @@
 // from the anchor point) and the size delta (the size minus the anchors' span). The local
 // position is where the pivot stands relative to the parent's pivot; it follows from the
 // anchored position, so both can be read and set. World space is that of the scene's camera
-// (see Scene). Every setter that changes what is seen raises the scene's visible-change flag.
+// (see Scene). Every setter that changes what is seen raises the scene's visible-change flag;
+// changes to a node that is not active in the hierarchy are not seen until it is shown.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"
