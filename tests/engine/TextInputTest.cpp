@@ -126,6 +126,16 @@ TEST_F(TextInputTest, PlaceholderShowsWhileEmptyAndCompositionIsNotCommitted) {
     field->SetText("");
     EXPECT_TRUE(field->Placeholder()->IsEnabled());
     EXPECT_EQ(field->Placeholder()->GetText(), "Թիմ 1");
+
+    // A full field: the IME's commit is refused and its composition goes away with it.
+    field->SetCharacterLimit(3);
+    field->TypeText("Արա");
+    field->SetComposition("մ");
+    EXPECT_EQ(field->TextComponent()->GetText(), "Արամ");
+    field->TypeText("մ");
+    EXPECT_EQ(field->GetText(), "Արա");
+    EXPECT_EQ(field->Composition(), "");
+    EXPECT_EQ(field->TextComponent()->GetText(), "Արա");
 }
 
 TEST_F(TextInputTest, TouchTakesTheKeyboardAndTouchElsewhereGivesItBack) {

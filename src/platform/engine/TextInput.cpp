@@ -81,18 +81,19 @@ std::string TextInput::DisplayText() const {
 int TextInput::DisplayCaret() const { return _caret + Utf8::CountCodePoints(_composition); }
 
 void TextInput::TypeText(const std::string& utf8) {
+    // A commit ends the composition, also when the field is full and takes none of it.
+    const bool composing = !_composition.empty();
+    _composition.clear();
     std::string typed = Clean(utf8);
     if (_limit > 0) {
-        const int room = _limit - Utf8::CountCodePoints(_text);
-        if (room <= 0) {
-            return;
-        }
-        typed = Utf8::Truncate(typed, room);
+        typed = Utf8::Truncate(typed, std::max(_limit - Utf8::CountCodePoints(_text), 0));
     }
     if (typed.empty()) {
+        if (composing) {
+            Refresh();
+        }
         return;
     }
-    _composition.clear();
     const size_t at = Utf8::ByteOffset(_text, _caret);
     std::string text = _text.substr(0, at) + typed + _text.substr(at);
     Edited(std::move(text), _caret + Utf8::CountCodePoints(typed));
