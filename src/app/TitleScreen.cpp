@@ -1,6 +1,8 @@
 #include "app/TitleScreen.h"
 
 #include "app/content/ScreenTexts.h"
+#include "app/round/ScreenLayout.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Text.h"
@@ -39,7 +41,7 @@ Text& Label(Node* node, std::string text, float size, bool bold, Color color) {
 
 }  // namespace
 
-void TitleScreen::Build(Scene& scene, const Display& display, const ScreenTexts& texts) {
+TitleScreen::Parts TitleScreen::Build(Scene& scene, const Display& display, const ScreenTexts& texts) {
     Node* canvas = scene.CreateCanvas("TitleScreen");
     Stretched(canvas, "Background")->AddComponent<Image>().SetColor({0.13f, 0.11f, 0.24f, 1.0f});
 
@@ -60,7 +62,12 @@ void TitleScreen::Build(Scene& scene, const Display& display, const ScreenTexts&
 
     Label(Band(safe, "Title", 0.42f, 0.54f), texts.Get("app.title"), 120.0f, true, {1.0f, 0.78f, 0.24f, 1.0f});
     Label(Band(safe, "Welcome", 0.30f, 0.40f), "Բարի գալուստ · Welcome", 56.0f, false, Color::White());
-    Label(Band(safe, "Teams", 0.20f, 0.28f), "2–4 թիմ · 2–4 teams · 60″", 44.0f, false, {0.75f, 0.75f, 0.85f, 1.0f});
+    Text& scores = Label(Band(safe, "Scores", 0.22f, 0.29f), "", 52.0f, true, {0.75f, 0.75f, 0.85f, 1.0f});
+
+    Button& play = ScreenLayout::MakeButton(safe, "PlayButton", {0.5f, 0.12f}, {0.0f, 0.0f}, {560.0f, 170.0f},
+                                            {1.0f, 0.78f, 0.24f, 1.0f}, texts.Get("main_menu.play"), 72.0f,
+                                            {0.13f, 0.11f, 0.24f, 1.0f});
+    return {canvas, &play, &scores};
 }
 
 }  // namespace wp

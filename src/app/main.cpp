@@ -1,16 +1,23 @@
 // The game binary: reads the command line, opens the window (or runs headless), wires the
 // platform services and runs the frame loop.
 
+#include "app/AppServices.h"
 #include "app/CommandLine.h"
+#include "app/EveryFrame.h"
 #include "app/FileLogSink.h"
+#include "app/QuickRound.h"
 #include "app/ResourceLocator.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/TitleScreen.h"
 #include "app/content/ScreenTexts.h"
+#include "app/content/ThemeRecords.h"
+#include "app/round/RoundScreen.h"
 #include "core/Log.h"
+#include "model/ThemesTypeInfo.h"
 #include "platform/base/DataDir.h"
 #include "platform/base/FileResourceLoader.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FrameLoop.h"
@@ -24,6 +31,7 @@
 #include "platform/system/DeviceLanguage.h"
 #include "platform/system/SdlDisplay.h"
 #include "platform/system/SdlUrlOpener.h"
+#include "round/AudioDeviceMicrophone.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -172,8 +180,9 @@ int main(int argc, char** argv) {
 
     wp::FontLibrary fonts(resourcesDir / "fonts");
     if (!fonts.IsLoaded()) return Fail(EXIT_CANNOT_START, "cannot read the fonts in " + (resourcesDir / "fonts").string());
-    // The language pack first, then what every language shares (pictures, fonts).
-    const wp::FileResourceLoader resources({resourcesDir / language, resourcesDir});
+    // The store, the language pack, sound and the outside services, for the whole run.
+    wp::AppServices services(dataDir, resourcesDir, language);
+    const wp::FileResourceLoader& resources = services.Resources();
 
     // The platform services the screens reach the system through.
     wp::SdlDisplay display(window.Window(), options.safeArea);
@@ -192,7 +201,22 @@ int main(int argc, char** argv) {
     const wp::ScreenTexts texts = wp::ScreenTexts::Load(resources);
     SDL_SetWindowTitle(window.Window(), texts.Get("app.title").c_str());
     SetWindowIcon(window.Window(), resources);
-    wp::TitleScreen::Build(scene, display, texts);
+    const wp::TitleScreen::Parts title = wp::TitleScreen::Build(scene, display, texts);
+    title.canvas->AddComponent<wp::EveryFrame>([&services] { services.Update(); });
+
+    // Until the match screens exist, the title screen's play button plays rounds of two teams.
+    wp::AudioDeviceMicrophone microphone(services.Audio());
+    wp::Node* roundCanvas = scene.CreateCanvas("Round");
+    const wp::RoundScreen::Parts round =
+        wp::RoundScreen::Build(*roundCanvas, display, texts, title.canvas, &microphone);
+    std::vector<std::shared_ptr<wp::ThemesTypeInfo>> keptOn;
+    for (const auto& theme : wp::ThemeRecords::Load(resources)) {
+        if (theme->IsKeptOn()) keptOn.push_back(theme);
+    }
+    auto& quickRound = title.canvas->AddComponent<wp::QuickRound>(
+        round, std::move(keptOn), std::vector<std::string>{texts.Get("teams.default_1"), texts.Get("teams.default_2")},
+        title.scoreLine);
+    title.playButton->ClickEvent().Add([&quickRound] { quickRound.PlayButtonClicked(); });
 
     wp::Renderer renderer(window.Renderer(), fonts, resources);
     wp::FrameLoop loop(window, scene, renderer);

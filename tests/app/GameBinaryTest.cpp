@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,69 @@ TEST_F(GameBinaryTest, LanguageAndSafeAreaOptionsChangeWhatIsShown) {
     EXPECT_GT(differing(armenian, english), 500) << "the Armenian and the English title look alike";
     EXPECT_GT(differing(armenian, notched), 500) << "the content did not move out of the notch";
     for (SDL_Surface* shot : {armenian, english, notched}) SDL_FreeSurface(shot);
+}
+
+TEST_F(GameBinaryTest, PlayButtonPlaysARoundAndTheDeckGoesOnInTheNextRun) {
+    // The play button sits low in the middle of the title screen; the round then runs out.
+    const fs::path script = Write("round.txt", "0.2 tap 270 812\n65 quit\n");
+    const auto playRound = [&]() -> std::vector<std::string> {
+        fs::remove(dir / "data" / "wordparty.log");
+        EXPECT_EQ(Run("--lang en --data-dir " + Quoted(dir / "data") + " --script " + Quoted(script)), 0) << errors;
+        std::ifstream log(dir / "data" / "wordparty.log");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(log, line);) lines.push_back(line);
+        return lines;
+    };
+    const auto cardsDealt = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> paths;
+        for (const std::string& line : lines) {
+            if (line.rfind("D PATH__ = ", 0) == 0) paths.push_back(line.substr(11));
+        }
+        return paths;
+    };
+    const auto has = [](const std::vector<std::string>& lines, const std::string& text) {
+        for (const std::string& line : lines) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    };
+
+    // The theme's deck order, logged one card number a line when the match is created.
+    const auto deckOrder = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> order;
+        for (const std::string& line : lines) {
+            if (line.size() > 2 && line.rfind("D ", 0) == 0 &&
+                line.find_first_not_of("0123456789", 2) == std::string::npos) {
+                order.push_back("Cards/base/" + line.substr(2));
+            }
+        }
+        return order;
+    };
+    const auto within = [](const std::vector<std::string>& cards, const std::vector<std::string>& order,
+                           std::size_t from, std::size_t to) {
+        for (const std::string& card : cards) {
+            if (std::find(order.begin() + from, order.begin() + to, card) == order.begin() + to) return false;
+        }
+        return true;
+    };
+
+    const std::vector<std::string> first = playRound();
+    EXPECT_TRUE(has(first, "eventName = round_started"));
+    EXPECT_TRUE(has(first, "Time has run out!"));
+    EXPECT_TRUE(has(first, "eventName = round_completed"));
+    const std::vector<std::string> order = deckOrder(first);
+    ASSERT_EQ(order.size(), 200u);
+    const std::vector<std::string> firstCards = cardsDealt(first);
+    ASSERT_EQ(firstCards.size(), 3u);
+    EXPECT_TRUE(within(firstCards, order, 0, 6));
+
+    // The stored seed gives the same order in the next run, and the stored position deals the
+    // next batch of it.
+    const std::vector<std::string> second = playRound();
+    EXPECT_EQ(deckOrder(second), order);
+    const std::vector<std::string> secondCards = cardsDealt(second);
+    ASSERT_EQ(secondCards.size(), 3u);
+    EXPECT_TRUE(within(secondCards, order, 6, 12));
 }
 
 TEST_F(GameBinaryTest, RunEndsAfterTheFramesOrSecondsAskedFor) {

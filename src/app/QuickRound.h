@@ -1,0 +1,41 @@
+#pragma once
+// The title screen's play button while the game has no menus and match screens yet: it plays a
+// match of the two default teams on the themes the theme data keeps switched on, one round per
+// press, the turn passing at each new round; the title screen shows the scores between rounds.
+
+#include "app/round/RoundScreen.h"
+#include "platform/engine/Component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wp {
+
+class Text;
+class ThemesTypeInfo;
+
+class QuickRound final : public Component {
+public:
+    // Plays rounds on `round` (built with this component's node as its turn screen) with
+    // teams named `teamNames` on `themes`; `scoreLine` shows the scores between rounds.
+    QuickRound(RoundScreen::Parts round, std::vector<std::shared_ptr<ThemesTypeInfo>> themes,
+               std::vector<std::string> teamNames, Text* scoreLine);
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<QuickRound>(*this); }
+
+    // The play button: creates the match the first time, then shows the round screen and
+    // starts the next round.
+    void PlayButtonClicked();
+
+protected:
+    // Each return to the title screen shows the current scores.
+    void OnEnable() override;
+
+private:
+    RoundScreen::Parts _round;
+    std::vector<std::shared_ptr<ThemesTypeInfo>> _themes;
+    std::vector<std::string> _teamNames;
+    Text* _scoreLine;
+};
+
+}  // namespace wp
