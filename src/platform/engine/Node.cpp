@@ -43,10 +43,7 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     }
     const Vec3 world = Position();
     if (parent != _parent) {
-        auto& siblings = _parent->_children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
-        std::unique_ptr<Node> self = std::move(*it);
-        siblings.erase(it);
+        std::unique_ptr<Node> self = Detach();
         _parent = parent;
         parent->_children.push_back(std::move(self));
     } else {

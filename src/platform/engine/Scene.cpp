@@ -145,16 +145,36 @@ void Scene::Step(float dt) {
 void Scene::Bury(Node* node) { _destroyed.push_back(node); }
 
 void Scene::FreeDestroyed() {
+    if (_destroyed.empty()) {
+        return;
+    }
     std::erase_if(_canvases, [](Node* c) { return c->IsDestroyed(); });
-    // Only the topmost destroyed node of a subtree is detached; its subtree goes with it. All
-    // are detached before any is freed, so no pointer of the list dangles while it is read.
-    std::vector<std::unique_ptr<Node>> dead;
+    // The parents that lose children, each swept once: a list of a thousand rows destroyed
+    // together is emptied in one pass, not one search and shift per row. Only the topmost
+    // destroyed node of a subtree has a live parent; its subtree goes with it.
+    _sweep.clear();
     for (Node* node : _destroyed) {
-        if (node->Parent() && !node->Parent()->IsDestroyed()) {
-            dead.push_back(node->Detach());
+        Node* parent = node->Parent();
+        if (parent && !parent->IsDestroyed()) {
+            _sweep.push_back(parent);
         }
     }
+    std::sort(_sweep.begin(), _sweep.end(), std::less<Node*>());
+    _sweep.erase(std::unique(_sweep.begin(), _sweep.end()), _sweep.end());
+    // All are detached before any is freed, so no pointer of the list dangles while it is read.
+    std::vector<std::unique_ptr<Node>> dead;
+    for (Node* parent : _sweep) {
+        auto& children = parent->_children;
+        for (auto& child : children) {
+            if (child->IsDestroyed()) {
+                child->_parent = nullptr;
+                dead.push_back(std::move(child));
+            }
+        }
+        std::erase(children, nullptr);
+    }
     _destroyed.clear();
+    _sweep.clear();
     dead.clear();
 }
 

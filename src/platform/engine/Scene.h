@@ -158,6 +158,7 @@ private:
     std::unique_ptr<Node> _root;
     std::vector<Node*> _canvases;
     std::vector<Node*> _destroyed;
+    std::vector<Node*> _sweep;  // parents losing children in FreeDestroyed
     std::vector<Component*> _walk;
     Camera _camera;
     Vec2 _canvasSize{kReferenceWidth, kReferenceHeight};
