@@ -150,46 +150,37 @@ void InputSystem::PointerMove(const InputEvent& e) {
     if (it == _fingers.end()) {
         return;  // a mouse moving with no button down
     }
+    // Only the dispatch adds or ends fingers, so `f` stays valid through the handlers; a node
+    // they hide clears its targets in it. Handlers get copies of the event for the same reason.
     Finger& f = it->second;
     f.event.delta = e.position - f.event.position;
     f.event.position = e.position;
 
     if (!f.event.dragging && (e.position - f.event.pressPosition).Length() >= DragThresholdPixels()) {
         f.event.dragging = true;
-        if (f.dragTarget) {
-            if (f.pressTarget && f.pressTarget != f.dragTarget) {
-                Node* pressed = f.pressTarget;
-                f.pressTarget = nullptr;
-                f.eligibleForClick = false;
-                const PointerEvent copy = f.event;
-                Send(pressed, kPointerPress, [&](Component& c) { c.OnPointerUp(copy); });
-            }
-            Node* dragged = f.dragTarget;
+        if (f.dragTarget && f.pressTarget && f.pressTarget != f.dragTarget) {
+            Node* pressed = f.pressTarget;
+            f.pressTarget = nullptr;
+            f.eligibleForClick = false;
             const PointerEvent copy = f.event;
-            Send(dragged, kPointerDrag, [&](Component& c) { c.OnBeginDrag(copy); });
+            Send(pressed, kPointerPress, [&](Component& c) { c.OnPointerUp(copy); });
         }
+        const PointerEvent copy = f.event;
+        Send(f.dragTarget, kPointerDrag, [&](Component& c) { c.OnBeginDrag(copy); });
     }
-    // Handlers may have ended this finger (a hidden node forgets its fingers).
-    it = _fingers.find(e.fingerId);
-    if (it == _fingers.end()) {
+    if (f.event.dragging) {
+        const PointerEvent copy = f.event;
+        Send(f.dragTarget, kPointerDrag, [&](Component& c) { c.OnDrag(copy); });
+    }
+    if (!f.pressTarget) {
         return;
     }
-    if (it->second.event.dragging && it->second.dragTarget) {
-        const PointerEvent copy = it->second.event;
-        Send(it->second.dragTarget, kPointerDrag, [&](Component& c) { c.OnDrag(copy); });
-    }
-    it = _fingers.find(e.fingerId);
-    if (it == _fingers.end() || !it->second.pressTarget) {
-        return;
-    }
-    Finger& g = it->second;
     Node* over = HitTest(e.position);
-    const bool inside = over && over->IsInside(g.pressTarget);
-    if (inside != g.inside) {
-        g.inside = inside;
-        const PointerEvent copy = g.event;
-        Node* pressed = g.pressTarget;
-        Send(pressed, kPointerPress, [&](Component& c) {
+    const bool inside = over && over->IsInside(f.pressTarget);
+    if (inside != f.inside) {
+        f.inside = inside;
+        const PointerEvent copy = f.event;
+        Send(f.pressTarget, kPointerPress, [&](Component& c) {
             if (inside) {
                 c.OnPointerEnter(copy);
             } else {
