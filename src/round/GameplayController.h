@@ -6,7 +6,8 @@
 // Screen data: attach it to the round screen's root node (`_gameplayObject`), so that hiding the
 // screen brings back the turn screen. Set the three Cards, `_timer`, `_scoresScreen` (the turn
 // screen's node), `_warningDialog` (the leave dialog's node), `_leaveButton` and `_yesButton`,
-// and `_microphone` (capture is skipped, with a log line, when it is null). Bind the buttons:
+// and `_microphone` (capture is skipped, with a log line, when it is null; it must outlive the
+// scene, whose teardown hides the screen and so ends a capture). Bind the buttons:
 // leave -> LeaveButtonClicked, the dialog's yes -> YesButtonClickedFromDialog, its no ->
 // NoButtonClickedFromDialog, settings -> SettingsButtonClicked, rules -> RulesButtonClicked.
 // The settings and rules screens resume the countdown themselves when they close
