@@ -203,6 +203,33 @@ TEST_F(RoutineTest, ARoutineThatHidesItsOwnNodeEndsAtItsNextWait) {
     EXPECT_FALSE(h.IsRunning());
 }
 
+Routine SwitchOffNextFrame(Component* target) {
+    co_await NextFrame();
+    target->SetEnabled(false);
+}
+
+Routine CountResumes(int* resumes) {
+    for (;;) {
+        co_await NextFrame();
+        ++*resumes;
+    }
+}
+
+TEST_F(RoutineTest, ARoutineEndedEarlierInTheSamePassIsNotResumed) {
+    auto& later = canvas->CreateChild("Later")->AddComponent<Host>();  // walked after the host
+    int own = 0;
+    int others = 0;
+    later.StartRoutine(CountResumes(&others));
+    host->StartRoutine(SwitchOffNextFrame(&later));
+    host->StartRoutine(SwitchOffNextFrame(host));
+    host->StartRoutine(CountResumes(&own));  // listed after the routine that switches it off
+    Step(3);
+    EXPECT_EQ(own, 0);
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(host->RunningRoutineCount(), 0);
+    EXPECT_EQ(later.RunningRoutineCount(), 0);
+}
+
 TEST_F(RoutineTest, DroppingAnUnstartedRoutineRunsNothing) {
     int steps = 0;
     { Routine r = CountFrames(&steps); }
