@@ -68,6 +68,22 @@ TEST_F(RecordingTest, APauseAt41AndAHalfSplitsTheRoundIntoTwoSegments) {
     EXPECT_NEAR(Clips()[1]->Length(), Lengths()[1], 2 * kDt);
 }
 
+TEST_F(RecordingTest, AMicrophoneChosenDuringAPauseTakesOverAtTheNextSegment) {
+    Game::sAudioSourceName = "Built-in";
+    StartRound();
+    Step(60);
+    timer->PauseTimer(true);
+    Game::sAudioSourceName = "Headset";
+    Step(30);
+    timer->PauseTimer(false);
+    Step(30);
+    Game::sAudioSourceName = "USB Mic";  // changed while capturing: the capture runs on
+    RunOut();
+    EXPECT_EQ(microphone.started, (std::vector<std::string>{"Built-in", "Headset"}));
+    EXPECT_EQ(microphone.ended, (std::vector<std::string>{"Built-in", "Headset"}));
+    EXPECT_EQ(Lengths().size(), 2u);
+}
+
 TEST_F(RecordingTest, RecordingOffCapturesNothing) {
     Game::sRecordingIsEnabled = false;
     StartRound();
