@@ -40,6 +40,8 @@ float CarouselView::Clamp(float position) const {
     return _count <= 0 ? 0.0f : std::clamp(position, 0.0f, static_cast<float>(_count - 1));
 }
 
+bool CarouselView::IsShown(float position) const { return std::fabs(position - 0.5f) <= 0.5f + _cellInterval; }
+
 float CarouselView::CellPositionOf(int index) const {
     return (static_cast<float>(index) - _scroll) * _cellInterval + 0.5f;
 }
@@ -78,11 +80,10 @@ void CarouselView::SetItemCount(int count) {
         _snapFrom = Clamp(_snapFrom);
         _snapTo = Clamp(_snapTo);
     }
-    const float reach = 0.5f + _cellInterval;
     for (int i = 0; i < _count; ++i) {
         CarouselCell* cell = _cells[static_cast<size_t>(i)];
         cell->_index = i;
-        cell->GetNode().SetActive(std::fabs(CellPositionOf(i) - 0.5f) <= reach);
+        cell->GetNode().SetActive(IsShown(CellPositionOf(i)));  // shown before it is bound
         BindCell(*cell, i);
     }
     Refresh(true);
@@ -90,11 +91,10 @@ void CarouselView::SetItemCount(int count) {
 }
 
 void CarouselView::Refresh(bool allCells) {
-    const float reach = 0.5f + _cellInterval;
     for (int i = 0; i < _count; ++i) {
         CarouselCell* cell = _cells[static_cast<size_t>(i)];
         const float position = CellPositionOf(i);
-        const bool visible = std::fabs(position - 0.5f) <= reach;
+        const bool visible = IsShown(position);
         cell->GetNode().SetActive(visible);
         if (visible && (allCells || position != cell->Position())) {
             cell->UpdatePosition(position);

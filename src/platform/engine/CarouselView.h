@@ -75,6 +75,7 @@ private:
     void UpdateActive();
     void StartSnap(int index, float duration);
     float Clamp(float position) const;
+    bool IsShown(float position) const;  // near enough the centre for its cell to be shown
     Node* Container() const;
     float LocalX(Vec2 windowPixel) const;
 
