@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "services/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace wp {
 namespace {

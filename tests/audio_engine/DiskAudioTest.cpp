@@ -15,7 +15,7 @@
 #include <functional>
 #include <thread>
 
-#include "services/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioPlayer.h"
 

@@ -2,7 +2,7 @@
 // Helpers of the base platform tests: a temporary folder of the test's own and a log that
 // records its lines.
 
-#include "core/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,35 +52,5 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-// Keeps every log line written while it exists.
-class LogCapture final : public LogSink {
-public:
-    LogCapture() : previous_(&Log::Sink()) { Log::SetSink(this); }
-    ~LogCapture() override { Log::SetSink(previous_); }
-    void Write(LogLevel level, std::string_view line) override {
-        std::lock_guard lock(mutex_);
-        lines_.emplace_back(level, std::string(line));
-    }
-    // The lines of `level`, in order.
-    std::vector<std::string> Lines(LogLevel level) const {
-        std::lock_guard lock(mutex_);
-        std::vector<std::string> matching;
-        for (const auto& [lineLevel, line] : lines_)
-            if (lineLevel == level) matching.push_back(line);
-        return matching;
-    }
-    // Whether a line of `level` contains `text`.
-    bool Has(LogLevel level, const std::string& text) const {
-        for (const std::string& line : Lines(level))
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-private:
-    LogSink* previous_;
-    mutable std::mutex mutex_;
-    std::vector<std::pair<LogLevel, std::string>> lines_;
-};
 
 }  // namespace wp::test

@@ -4,7 +4,7 @@
 #include "app/content/ThemeRecords.h"
 #include "model/ThemesTypeInfo.h"
 #include "platform/base/FileResourceLoader.h"
-#include "roundscreen/LogRecorder.h"
+#include "support/LogCapture.h"
 #include "roundscreen/MemoryResources.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ FileResourceLoader Pack(const std::string& language) {
 class ShippedPack : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedPack, HoldsSixThemesInDisplayOrderWithTheirPictures) {
-    test::LogRecorder log;
+    test::LogCapture log;
     const FileResourceLoader pack = Pack(GetParam());
     const ThemeRecords::Records records = ThemeRecords::Load(pack);
     ASSERT_EQ(records.size(), 6u);
@@ -44,7 +44,7 @@ TEST_P(ShippedPack, HoldsSixThemesInDisplayOrderWithTheirPictures) {
 }
 
 TEST_P(ShippedPack, HoldsTheRoundScreenTexts) {
-    test::LogRecorder log;
+    test::LogCapture log;
     const ScreenTexts texts = ScreenTexts::Load(Pack(GetParam()));
     for (const char* key : {"round.seconds", "round.pause", "round.resume", "round.paused", "round.leave",
                             "round.leave_question", "round.leave_yes", "round.leave_no", "main_menu.rules",
@@ -95,7 +95,7 @@ class BrokenRecord : public ::testing::TestWithParam<RecordFault> {};
 
 TEST_P(BrokenRecord, IsLeftOutWithALineNamingTheField) {
     const RecordFault& fault = GetParam();
-    test::LogRecorder log;
+    test::LogCapture log;
     const auto records = ThemeRecords::Parse(ThemesWith(fault.field, fault.value), "themes.json");
     EXPECT_TRUE(records.empty());
     const auto errors = log.Lines(LogLevel::Error);
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordFault{"description", "[]", "\"description\" is not an object"}));
 
 TEST(ThemeRecordsTest, AGoodRecordIsReadFieldByField) {
-    test::LogRecorder log;
+    test::LogCapture log;
     const auto records = ThemeRecords::Parse(ThemesWith("", ""), "themes.json");
     ASSERT_EQ(records.size(), 1u);
     const ThemesTypeInfo& r = *records[0];
@@ -135,7 +135,7 @@ TEST(ThemeRecordsTest, AGoodRecordIsReadFieldByField) {
 }
 
 TEST(ThemeRecordsTest, OneBadRecordLeavesTheOthersAndASecondRecordOfAThemeIsDropped) {
-    test::LogRecorder log;
+    test::LogCapture log;
     const std::string good = ThemesWith("", "");
     const std::string record = good.substr(good.find('[') + 1, good.rfind(']') - good.find('[') - 1);
     const std::string base = std::string(record).replace(record.find("LAW"), 3, "BASE");
@@ -150,17 +150,17 @@ TEST(ThemeRecordsTest, OneBadRecordLeavesTheOthersAndASecondRecordOfAThemeIsDrop
 
 TEST(ThemeRecordsTest, AnUnreadableFileGivesNoRecordAndSaysWhy) {
     for (const char* text : {"", "{", "[]", R"({"themes": {}})", "{\"themes\": [1, 2]}"}) {
-        test::LogRecorder log;
+        test::LogCapture log;
         EXPECT_TRUE(ThemeRecords::Parse(text, "themes.json").empty()) << text;
         EXPECT_GE(log.Count(LogLevel::Error, "THEMES__"), 1) << text;
     }
-    test::LogRecorder log;
+    test::LogCapture log;
     EXPECT_TRUE(ThemeRecords::Load(test::MemoryResources{}).empty());
     EXPECT_EQ(log.Count(LogLevel::Error, "THEMES__ cannot read themes.json"), 1);
 }
 
 TEST(ScreenTextsTest, AMissingKeyShowsAsItselfAndIsLoggedOnce) {
-    test::LogRecorder log;
+    test::LogCapture log;
     const ScreenTexts texts = ScreenTexts::Parse(R"({"round.pause": "Pause", "round.count": 3})", "strings.json");
     EXPECT_EQ(texts.Get("round.pause"), "Pause");
     EXPECT_EQ(texts.Get("round.nothing"), "round.nothing");
@@ -172,13 +172,13 @@ TEST(ScreenTextsTest, AMissingKeyShowsAsItselfAndIsLoggedOnce) {
 
 TEST(ScreenTextsTest, AnUnreadableFileGivesAnEmptyTable) {
     for (const char* text : {"", "not json", R"(["a", "b"])"}) {
-        test::LogRecorder log;
+        test::LogCapture log;
         const ScreenTexts texts = ScreenTexts::Parse(text, "strings.json");
         EXPECT_EQ(texts.Size(), 0u);
         EXPECT_EQ(texts.Get("round.pause"), "round.pause");
         EXPECT_EQ(log.Count(LogLevel::Error, "STRINGS__ strings.json is not a JSON object"), 1) << text;
     }
-    test::LogRecorder log;
+    test::LogCapture log;
     EXPECT_EQ(ScreenTexts::Load(test::MemoryResources{}).Size(), 0u);
     EXPECT_EQ(log.Count(LogLevel::Error, "STRINGS__ cannot read strings.json"), 1);
 }

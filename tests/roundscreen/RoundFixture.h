@@ -14,7 +14,7 @@
 #include "platform/base/Pcg32Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/system/FakeDisplay.h"
-#include "roundscreen/LogRecorder.h"
+#include "support/LogCapture.h"
 
 #include <filesystem>
 #include <memory>
@@ -67,7 +67,7 @@ public:
 
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    LogRecorder log;  // keeps the model's debug lines (deck orders, card paths) out of the output
+    LogCapture log;  // keeps the model's debug lines (deck orders, card paths) out of the output
     FileResourceLoader pack;
     FakeDisplay display;
     MemoryKeyValueStore store;

@@ -14,7 +14,7 @@
 #include "round/GameplayController.h"
 #include "round/Timer.h"
 #include "round/WordGraphic.h"
-#include "roundscreen/LogRecorder.h"
+#include "support/LogCapture.h"
 #include "roundscreen/RoundFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // that delivers the main-thread completions.
 
 #include "core/MainThread.h"
-#include "services/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

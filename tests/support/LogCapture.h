@@ -1,6 +1,6 @@
 #pragma once
-// Test helper of the services and audio tests: a log sink that records every line while it
-// exists, then gives the log back to the sink before it.
+// Test helper shared by the test folders: a log sink that records every line while it exists,
+// then gives the log back to the sink before it.
 
 #include "core/Log.h"
 
@@ -37,6 +37,8 @@ public:
         for (const auto& line : Lines(level)) count += line.find(text) != std::string::npos;
         return count;
     }
+    // Whether a line at `level` contains `text`.
+    bool Has(LogLevel level, std::string_view text) const { return Count(level, text) > 0; }
     // Whether any line at any level contains `text`.
     bool Mentions(std::string_view text) const {
         std::lock_guard lock(mutex_);
