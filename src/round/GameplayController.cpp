@@ -267,7 +267,6 @@ void GameplayController::StopRecording() {
     if (!_capturing) return;  // nothing captured since the last stop: no empty segment
     EndCapture();
     std::shared_ptr<AudioClip> clip = std::move(audioSource);
-    audioSource = nullptr;
     // Switched off meanwhile: the microphone is released and its sound dropped.
     if (!Game::sRecordingIsEnabled || !Game::instance) return;
     const float remaining = _timer ? _timer->GetRemainingTime() : 0.0f;
