@@ -108,6 +108,24 @@ TEST_F(InputTest, ButtonClicksOnceInHandlerOrderWhenReleasedOverIt) {
     button.SetEnabled(false);
     Tap(Px(0, 0));
     EXPECT_EQ(order.size(), 2u);
+    button.SetEnabled(true);
+
+    // Two fingers on it at once (one hand holding the phone, the other tapping): one click.
+    Down(Px(0, 0), 1);
+    Down(Px(20, 0), 2);
+    Step();
+    Up(Px(0, 0), 1);
+    Step();
+    Up(Px(20, 0), 2);
+    Step();
+    EXPECT_EQ(order.size(), 4u);
+    Down(Px(0, 0), 2);
+    Down(Px(20, 0), 1);
+    Up(Px(20, 0), 1);
+    Up(Px(0, 0), 2);
+    Step();
+    EXPECT_EQ(order.size(), 6u);
+    EXPECT_FALSE(button.GetPressState().pressed);
 }
 
 TEST_F(InputTest, PressStateIsClearedWhenTheButtonIsHidden) {

@@ -14,18 +14,23 @@ void Button::SetInteractable(bool interactable) {
 void Button::OnDisable() { _press = {}; }
 
 void Button::OnPointerDown(const PointerEvent& e) {
-    if (_interactable) {
+    if (_interactable && !_press.pressed) {  // a second finger on a pressed button is ignored
         _press = {true, true, e.fingerId};
     }
 }
 
 void Button::OnPointerUp(const PointerEvent& e) {
     if (_press.fingerId == e.fingerId) {
-        _press = {};
+        _press.pressed = false;  // the finger is kept for the click that may follow
+        _press.inside = false;
     }
 }
 
-void Button::OnPointerClick(const PointerEvent&) {
+void Button::OnPointerClick(const PointerEvent& e) {
+    if (_press.fingerId != e.fingerId) {
+        return;  // not the finger that pressed it: one click per press
+    }
+    _press = {};
     if (_interactable && IsLive()) {
         _click.Invoke();
     }

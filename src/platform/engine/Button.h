@@ -1,7 +1,8 @@
 #pragma once
 // A button control: a finger that goes down and up again on it fires the click event, an
 // ordered list of handlers, while the button is interactable and switched on. Its press state
-// lives in one small struct that is cleared whenever the button is hidden or switched off.
+// lives in one small struct that is cleared whenever the button is hidden or switched off. One
+// finger presses it at a time; other fingers on it are ignored until that one goes up.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Signal.h"
@@ -16,7 +17,7 @@ public:
     struct PressState {
         bool pressed = false;  // a finger went down on the button and has not gone up
         bool inside = false;   // that finger is over the button
-        int fingerId = -1;
+        int fingerId = -1;     // the pressing finger, kept after it goes up until its click
     };
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
