@@ -262,6 +262,9 @@ TEST_F(LifecycleTest, ALoopMayDestroyChildrenAsItGoes) {
         list->Child(i)->Destroy();
     }
     list->Child(0)->CreateChild("Inner")->Destroy();  // inside an already destroyed subtree
+    Node* copy = list->Instantiate(canvas);  // the rows removed in this frame are not copied
+    ASSERT_EQ(copy->ChildCount(), 3);
+    EXPECT_EQ(copy->Child(0)->Name(), "Row3");
     Step();
     ASSERT_EQ(list->ChildCount(), 3);
     EXPECT_EQ(list->Child(0)->Name(), "Row3");

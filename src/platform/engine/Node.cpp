@@ -135,7 +135,9 @@ std::unique_ptr<Node> Node::CopySubtree(Node* parent, CloneMap& map) const {
         copy->_components.push_back(std::move(cc));
     }
     for (const auto& child : _children) {
-        copy->_children.push_back(child->CopySubtree(copy.get(), map));
+        if (!child->_destroyed) {  // removed already, though freed only at the end of the frame
+            copy->_children.push_back(child->CopySubtree(copy.get(), map));
+        }
     }
     return copy;
 }

@@ -54,7 +54,8 @@ public:
     bool IsInside(const Node* other) const;
     // A copy of this subtree with copies of all components (references inside the subtree are
     // pointed at the copies), placed as the last child of `parent`. Its own active flag is
-    // copied; Awake/OnEnable run on the copies when they end up active.
+    // copied; Awake/OnEnable run on the copies when they end up active. Destroyed children are
+    // not copied.
     Node* Instantiate(Node* parent) const;
     // Removes the node: it is hidden (OnDisable) and told (OnDestroy) at once, and stays in its
     // parent's list, inactive and IsDestroyed(), until the end of the frame step, where it is
