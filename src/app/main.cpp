@@ -191,6 +191,8 @@ int main(int argc, char** argv) {
     wp::DesktopPermissions permissions;
     shareSheet.SetCopiedHandler([](const std::string& link) { wp::Log::Info("SHARE__ notice shown for " + link); });
 
+    // The round's microphone outlives the scene, whose teardown ends a capture still running.
+    wp::AudioDeviceMicrophone microphone(services.Audio());
     wp::Scene scene;
     wp::SdlTextMeasurer measurer(scene, fonts);
     wp::SdlTextInputService textInput(window.Window());
@@ -205,7 +207,6 @@ int main(int argc, char** argv) {
     title.canvas->AddComponent<wp::EveryFrame>([&services] { services.Update(); });
 
     // Until the match screens exist, the title screen's play button plays rounds of two teams.
-    wp::AudioDeviceMicrophone microphone(services.Audio());
     wp::Node* roundCanvas = scene.CreateCanvas("Round");
     const wp::RoundScreen::Parts round =
         wp::RoundScreen::Build(*roundCanvas, display, texts, title.canvas, &microphone);
