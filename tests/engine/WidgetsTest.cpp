@@ -8,6 +8,7 @@
 #include "platform/engine/FrameTimer.h"
 #include "platform/engine/GridLayout.h"
 #include "platform/engine/ManualClock.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/engine/Slider.h"
 #include "platform/engine/Text.h"
 
@@ -176,7 +177,24 @@ TEST_F(WidgetsTest, DrawListFollowsTreeOrderWithGroupOpacityAndClipping) {
 TEST_F(WidgetsTest, VisibleChangeFlagRisesOnlyForRealChanges) {
     Node* node = Box("Box", {0, 0}, {100, 100});
     auto& text = node->AddComponent<Text>();
-    Step();
+    // A list as the screens build it: a scroll view whose content is a grid sized to its rows.
+    Node* viewport = Box("Viewport", {0, -500}, {800, 600});
+    auto& scroll = viewport->AddComponent<ScrollView>();
+    scroll.SetDirections(false, true);
+    Node* content = viewport->CreateChild("Content");
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    auto& grid = content->AddComponent<GridLayout>();
+    grid.SetCellSize({350, 120});
+    grid.SetSpacing({20, 20});
+    grid.SetPadding({30, 30, 30, 30});
+    grid.SetFitSize(false, true);
+    scroll.SetContent(content);
+    for (int i = 0; i < 9; ++i) {
+        Box("Row", {0, 0}, {10, 10}, content)->AddComponent<Text>().SetText("Թեմա " + std::to_string(i));
+    }
+    Step(2);
     scene.ClearVisibleChanged();
     Step(3);
     EXPECT_FALSE(scene.VisibleChanged());  // a still scene asks for no drawing
