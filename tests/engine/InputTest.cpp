@@ -43,7 +43,23 @@ private:
 
 using Calls = std::vector<std::string>;
 
-class InputTest : public SceneFixture {};
+class InputTest : public SceneFixture {
+protected:
+    // A horizontal list: a clipping viewport at `pos` and a content strip `width` units long,
+    // its left edge on the viewport's.
+    ScrollView& HorizontalList(Vec2 pos, Vec2 viewSize, float width, bool inertia) {
+        Node* viewport = Box("Viewport", pos, viewSize);
+        auto& scroll = viewport->AddComponent<ScrollView>();
+        scroll.SetDirections(true, false);
+        scroll.SetInertia(inertia);
+        Node* content = viewport->CreateChild("Content");
+        content->SetAnchors({0, 0}, {0, 1});
+        content->SetPivot({0, 0.5f});
+        content->SetSizeDelta({width, 0});
+        scroll.SetContent(content);
+        return scroll;
+    }
+};
 
 TEST_F(InputTest, HitTestPicksTheTopmostActiveRaycastTarget) {
     Node* back = Box("Back", {0, 0}, {400, 400});
@@ -234,17 +250,10 @@ TEST_F(InputTest, ClippingViewportHidesChildrenOutsideIt) {
 }
 
 TEST_F(InputTest, ScrollViewFollowsTheFingerWithinItsBounds) {
-    Node* viewport = Box("Viewport", {0, 0}, {400, 400});
-    auto& scroll = viewport->AddComponent<ScrollView>();
-    scroll.SetDirections(true, false);
-    scroll.SetInertia(false);
-    Node* content = viewport->CreateChild("Content");
-    content->SetAnchors({0, 0}, {0, 1});  // left edge, full height
-    content->SetPivot({0, 0.5f});
-    content->SetSizeDelta({1000, 0});
-    scroll.SetContent(content);
+    auto& scroll = HorizontalList({0, 0}, {400, 400}, 1000, false);
+    Node* content = scroll.Content();
     Step();
-    EXPECT_TRUE(viewport->ClipsChildren());
+    EXPECT_TRUE(scroll.GetNode().ClipsChildren());
 
     Drag(Px(100, 0), Px(-150, 0), 5);
     EXPECT_EQ(content->AnchoredPosition(), (Vec2{-250, 0}));
@@ -259,15 +268,7 @@ TEST_F(InputTest, ScrollViewFollowsTheFingerWithinItsBounds) {
 }
 
 TEST_F(InputTest, ASecondFingerDoesNotTakeOverADrag) {
-    Node* viewport = Box("Viewport", {0, 400}, {1000, 400});
-    auto& scroll = viewport->AddComponent<ScrollView>();
-    scroll.SetDirections(true, false);
-    scroll.SetInertia(false);
-    Node* content = viewport->CreateChild("Content");
-    content->SetAnchors({0, 0}, {0, 1});
-    content->SetPivot({0, 0.5f});
-    content->SetSizeDelta({4000, 0});
-    scroll.SetContent(content);
+    Node* content = HorizontalList({0, 400}, {1000, 400}, 4000, false).Content();
     Node* bar = Box("Slider", {0, -400}, {1000, 60});
     auto& slider = bar->AddComponent<Slider>();
     int ups = 0;
@@ -296,14 +297,8 @@ TEST_F(InputTest, ASecondFingerDoesNotTakeOverADrag) {
 }
 
 TEST_F(InputTest, ScrollViewGlidesAfterAFlingAndStops) {
-    Node* viewport = Box("Viewport", {0, 0}, {400, 400});
-    auto& scroll = viewport->AddComponent<ScrollView>();
-    scroll.SetDirections(true, false);
-    Node* content = viewport->CreateChild("Content");
-    content->SetAnchors({0, 0}, {0, 1});
-    content->SetPivot({0, 0.5f});
-    content->SetSizeDelta({4000, 0});
-    scroll.SetContent(content);
+    auto& scroll = HorizontalList({0, 0}, {400, 400}, 4000, true);
+    Node* content = scroll.Content();
     Drag(Px(150, 0), Px(-150, 0), 3);
     const float released = content->AnchoredPosition().x;
     Step(10);
