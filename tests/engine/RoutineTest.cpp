@@ -282,6 +282,61 @@ Routine Animate(Component* owner, float from, float to, float duration, float* v
     }
 }
 
+// Two frames, each with a guard counting its destruction; the inner one ends in one of the
+// ways a routine ends.
+enum class InnerEnd { Returns, Throws, Waits };
+
+Routine GuardedInner(int* destroyed, InnerEnd end) {
+    ScopeGuard counted([destroyed] { ++*destroyed; });
+    co_await NextFrame();
+    if (end == InnerEnd::Throws) {
+        throw std::runtime_error("broken card");
+    }
+    if (end == InnerEnd::Waits) {
+        co_await WaitSeconds(100.0f);
+    }
+}
+
+Routine GuardedOuter(int* destroyed, InnerEnd end) {
+    ScopeGuard counted([destroyed] { ++*destroyed; });
+    co_await GuardedInner(destroyed, end);
+    co_await NextFrame();
+}
+
+TEST_F(RoutineTest, EveryWayOfEndingDestroysEachFrameOnce) {
+    enum class Owner { Kept, Destroyed, SceneGone };
+    struct Case {
+        InnerEnd end;
+        Owner owner;
+    };
+    const Case cases[] = {{InnerEnd::Returns, Owner::Kept},    {InnerEnd::Throws, Owner::Kept},
+                          {InnerEnd::Waits, Owner::Destroyed}, {InnerEnd::Waits, Owner::SceneGone},
+                          {InnerEnd::Returns, Owner::SceneGone}};
+    CaptureLog sink;
+    Log::SetSink(&sink);
+    for (const Case& c : cases) {
+        int destroyed = 0;
+        {
+            Scene own;
+            Node* node = own.CreateNode("Owner");
+            RoutineHandle h = node->AddComponent<Host>().StartRoutine(GuardedOuter(&destroyed, c.end));
+            own.Step(kDt);
+            if (c.owner == Owner::Destroyed) {
+                node->Destroy();
+            }
+            if (c.owner != Owner::SceneGone) {
+                for (int i = 0; i < 5; ++i) {
+                    own.Step(kDt);
+                }
+                EXPECT_FALSE(h.IsRunning());
+                EXPECT_EQ(destroyed, 2) << static_cast<int>(c.end) << " " << static_cast<int>(c.owner);
+            }
+        }
+        EXPECT_EQ(destroyed, 2) << static_cast<int>(c.end) << " " << static_cast<int>(c.owner);
+    }
+    Log::SetSink(nullptr);
+}
+
 TEST_F(RoutineTest, LinearAnimationLoopLandsExactlyOnItsTarget) {
     struct Case {
         float from, to, duration, dt;
