@@ -77,6 +77,11 @@ TEST_F(WidgetsTest, GridPlacesActiveChildrenAndSizesItsNode) {
     Step();
     EXPECT_EQ(rows[1]->AnchoredPosition().x, 1010.0f);
 
+    rows[0]->Destroy();  // gone at once for the grid, though listed until the end of the frame
+    EXPECT_EQ(grid.PreferredSize().x, 10 + 2 * 300 + 550 + 30);
+    grid.Apply();
+    EXPECT_EQ(rows[1]->AnchoredPosition(), (Vec2{160, -130}));
+
     Node* panel = canvas->CreateChild("Panel");
     panel->SetSizeDelta({700, 1000});
     auto& flexible = panel->AddComponent<GridLayout>();

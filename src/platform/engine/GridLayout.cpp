@@ -46,10 +46,13 @@ void GridLayout::Counts(int n, int& columns, int& rows) const {
     }
 }
 
+// Hidden children take no cell, nor do destroyed ones still listed until the end of the frame.
+static bool TakesACell(const Node& child) { return child.ActiveSelf() && !child.IsDestroyed(); }
+
 static int ActiveChildren(const Node& node) {
     int n = 0;
     for (int i = 0; i < node.ChildCount(); ++i) {
-        n += node.Child(i)->ActiveSelf() ? 1 : 0;
+        n += TakesACell(*node.Child(i)) ? 1 : 0;
     }
     return n;
 }
@@ -76,7 +79,7 @@ void GridLayout::Apply() {
     int index = 0;
     for (int i = 0; i < node.ChildCount(); ++i) {
         Node* child = node.Child(i);
-        if (!child->ActiveSelf()) {
+        if (!TakesACell(*child)) {
             continue;
         }
         const int column = _startAxis == Axis::Horizontal ? index % columns : index / rows;
