@@ -4,6 +4,7 @@
 #include "EngineTestSupport.h"
 
 #include "platform/engine/AnimationPlayer.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/CanvasGroup.h"
 #include "platform/engine/FrameTimer.h"
 #include "platform/engine/GridLayout.h"
@@ -227,6 +228,19 @@ TEST_F(WidgetsTest, VisibleChangeFlagRisesOnlyForRealChanges) {
     const auto revision = text.Revision();
     text.SetColor({0, 0, 0, 1});
     EXPECT_GT(text.Revision(), revision);
+
+    // Switching a behaviour off or on draws nothing different; switching a graphic does.
+    node->SetActive(true);
+    auto& button = node->AddComponent<Button>();
+    scene.ClearVisibleChanged();
+    button.SetEnabled(false);
+    button.SetEnabled(true);
+    EXPECT_FALSE(scene.VisibleChanged());
+    text.SetEnabled(false);
+    EXPECT_TRUE(scene.VisibleChanged());
+    scene.ClearVisibleChanged();
+    text.SetEnabled(true);
+    EXPECT_TRUE(scene.VisibleChanged());
 
     // Changes on a hidden screen are not seen (the loop may sleep); showing it is.
     Node* screen = canvas->CreateChild("Screen");

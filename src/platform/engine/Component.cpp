@@ -45,7 +45,6 @@ void Component::SetEnabled(bool enabled) {
     if (!_node) {
         return;
     }
-    GetScene().MarkVisibleChanged();
     if (enabled) {
         if (_node->ActiveInHierarchy()) {
             Activate();

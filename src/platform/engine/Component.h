@@ -55,7 +55,8 @@ public:
 
     // Whether the component itself is switched on.
     bool IsEnabled() const { return _enabled; }
-    // Switches the component on or off; OnEnable/OnDisable follow when its node is active.
+    // Switches the component on or off; OnEnable/OnDisable follow when its node is active. Only
+    // the components that draw or shade (graphics, groups) raise the visible-change flag.
     void SetEnabled(bool enabled);
     // Whether it is switched on, awake and its node active in the hierarchy (receives calls).
     bool IsLive() const { return _live; }

@@ -11,6 +11,10 @@ void Graphic::Changed() {
     }
 }
 
+void Graphic::OnEnable() { GetScene().MarkVisibleChanged(); }
+
+void Graphic::OnDisable() { GetScene().MarkVisibleChanged(); }
+
 void Graphic::SetColor(Color color) {
     if (_color == color) {
         return;

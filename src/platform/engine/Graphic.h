@@ -24,6 +24,9 @@ public:
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
 protected:
+    // Shown or hidden: the drawing changes. Overrides call the base.
+    void OnEnable() override;
+    void OnDisable() override;
     // Raises the scene's visible-change flag when live.
     void Changed();
     // Called after the colour changed.
