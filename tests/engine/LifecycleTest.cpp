@@ -338,6 +338,10 @@ TEST_F(LifecycleTest, SiblingOrderAndReparenting) {
 
     b->SetParent(a);  // into its own subtree: refused
     EXPECT_EQ(b->Parent(), canvas);
+    Node* gone = canvas->CreateChild("Gone");
+    gone->Destroy();
+    a->SetParent(gone);  // into a node on its way out: refused
+    EXPECT_EQ(a->Parent(), b);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     if (!parent) {
         parent = &_scene->Root();
     }
-    if (!_parent || _destroyed || parent->IsInside(this)) {
+    // A destroyed parent would free the node with it, without its OnDestroy.
+    if (!_parent || _destroyed || parent->_destroyed || parent->IsInside(this)) {
         if (parent->IsInside(this)) {
             Log::Error("Node \"" + _name + "\" cannot become a child of its own subtree \"" + parent->Name() + "\"");
         }

@@ -40,7 +40,8 @@ public:
     // A new active child with a default rectangle, placed last.
     Node* CreateChild(std::string name);
     // Moves this node under `parent`, as its last child; with `keepWorldPosition` its world
-    // position, rotation and scale stay as they were, otherwise its local values do.
+    // position, rotation and scale stay as they were, otherwise its local values do. Refused
+    // for a parent in its own subtree or a destroyed one.
     void SetParent(Node* parent, bool keepWorldPosition = false);
     // The position among the siblings (0 is drawn first).
     int SiblingIndex() const;
