@@ -1,6 +1,6 @@
 // A steady frame allocates nothing: the frame step of a busy screen (routines waiting frames,
 // seconds and conditions, a looping animation with an event, a grid, a scroll view and a
-// carousel, a finger dragging) reuses its memory from one frame to the next.
+// carousel, a panel blinking, a finger dragging) reuses its memory from one frame to the next.
 
 #include "EngineTestSupport.h"
 
@@ -83,6 +83,22 @@ private:
     }
 };
 
+// Shows or hides the children of its node every frame.
+class Blink : public Component {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Blink>(*this); }
+    int toggles = 0;
+
+protected:
+    void Update(float) override {
+        for (int i = 0; i < GetNode().ChildCount(); ++i) {
+            Node* child = GetNode().Child(i);
+            child->SetActive(!child->ActiveSelf());
+        }
+        ++toggles;
+    }
+};
+
 class Cell : public CarouselCellOf<int> {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Cell>(*this); }
@@ -154,9 +170,17 @@ TEST_F(FrameAllocationTest, SteadyFramesAllocateNothing) {
     cells.UpdateContents({1, 2, 3, 4, 5});
     cells.ScrollTo(3, 100.0f);  // snapping for the whole test
 
+    // A blinking panel of twenty rows, shown and hidden every frame.
+    Node* blinking = Box("Blinking", {0, 300}, {1000, 200});
+    for (int i = 0; i < 20; ++i) {
+        Box("Row", {0, 0}, {10, 10}, Box("Cell", {0, 0}, {50, 50}, blinking))->AddComponent<Text>();
+    }
+    auto& blink = blinking->AddComponent<Blink>();
+
     Step(30);  // warm up: lists grow to their working size
     EXPECT_EQ(AllocationsIn(60, false), 0);
     EXPECT_GT(beats, 0);
+    EXPECT_GT(blink.toggles, 60);
 
     Down(Px(-300, -600));  // a finger drags the scroll view
     Step(2);

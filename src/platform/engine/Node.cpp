@@ -218,38 +218,34 @@ void Node::UpdateActivity(bool parentActiveInHierarchy) {
     if (!now) {
         _scene->Input().ForgetNode(this);
     }
-    // Callbacks may change the tree: walk over the lists as they were, skipping what moved.
-    std::vector<Component*> components;
-    components.reserve(_components.size());
-    for (const auto& c : _components) {
-        components.push_back(c.get());
-    }
-    for (Component* c : components) {
-        if (_activeInHierarchy != now) {
-            return;
-        }
-        if (c->_node != this) {
-            continue;
-        }
+    // Callbacks may change the tree, and a callback that shows or hides this node again ends
+    // this walk. Components never leave their node; those added meanwhile were set up by
+    // AttachComponent, so the ones there now are walked by index.
+    const size_t componentCount = _components.size();
+    for (size_t i = 0; i < componentCount && _activeInHierarchy == now; ++i) {
+        Component& c = *_components[i];
         if (now) {
-            c->Activate();
+            c.Activate();
         } else {
-            c->Deactivate();
+            c.Deactivate();
         }
     }
-    std::vector<Node*> children;
-    children.reserve(_children.size());
+    // Children may be moved or reordered: walk the list as it was, kept on the scene's stack
+    // (nested walks push above it and pop back, so showing and hiding allocate nothing once it
+    // has grown), skipping the ones that moved away.
+    std::vector<Node*>& stack = _scene->_activityStack;
+    const size_t base = stack.size();
     for (const auto& child : _children) {
-        children.push_back(child.get());
+        stack.push_back(child.get());
     }
-    for (Node* child : children) {
-        if (_activeInHierarchy != now) {
-            return;
-        }
+    const size_t end = stack.size();
+    for (size_t i = base; i < end && _activeInHierarchy == now; ++i) {
+        Node* child = stack[i];
         if (child->_parent == this) {
             child->UpdateActivity(now);
         }
     }
+    stack.resize(base);
 }
 
 void Node::AttachComponent(std::unique_ptr<Component> component) {

@@ -158,7 +158,8 @@ private:
     std::unique_ptr<Node> _root;
     std::vector<Node*> _canvases;
     std::vector<Node*> _destroyed;
-    std::vector<Node*> _sweep;  // parents losing children in FreeDestroyed
+    std::vector<Node*> _sweep;          // parents losing children in FreeDestroyed
+    std::vector<Node*> _activityStack;  // the children lists of the shows and hides under way
     std::vector<Component*> _walk;
     Camera _camera;
     Vec2 _canvasSize{kReferenceWidth, kReferenceHeight};
