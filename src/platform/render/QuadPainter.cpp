@@ -60,15 +60,16 @@ QuadPainter::~QuadPainter() {
     }
 }
 
-void QuadPainter::Begin(SDL_Surface* softwareTarget, Color color) {
+void QuadPainter::Begin(SDL_Surface* softwareTarget, Color color, bool clear) {
     _canvas = SoftwareCanvas(softwareTarget);
     SDL_RenderSetClipRect(_renderer, nullptr);
     const SDL_Color c = ToSdl(color);
     if (_canvas.IsUsable()) {
         FlushQueued();
-        _canvas.Clear(Rgb(c));
+        if (clear) _canvas.Clear(Rgb(c));
         return;
     }
+    if (!clear) return;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
     SDL_RenderClear(_renderer);
@@ -149,7 +150,7 @@ void QuadPainter::DrawPicture(const WindowQuad& quad, SDL_Texture* texture, cons
 void QuadPainter::FillRounded(const WindowQuad& quad, float radius, Color color) {
     const float width = quad.across.Length();
     const float height = quad.down.Length();
-    const int r = static_cast<int>(std::floor(std::min({radius, width / 2.0f, height / 2.0f})));
+    const int r = RoundedRadius(quad, radius);
     if (r < 1) {
         Fill(quad, color);
         return;
@@ -222,6 +223,53 @@ void QuadPainter::FillRounded(const WindowQuad& quad, float radius, Color color)
     SDL_SetTextureAlphaMod(corners.texture, 255);
     SDL_RenderGeometry(_renderer, corners.texture, vertices, 16, indices, 54);
     Queued();
+}
+
+int QuadPainter::RoundedRadius(const WindowQuad& quad, float radius) {
+    return static_cast<int>(std::floor(std::min({radius, quad.across.Length() / 2.0f, quad.down.Length() / 2.0f})));
+}
+
+SDL_Rect QuadPainter::Footprint(const WindowQuad& quad, float radius) {
+    // A pixel of margin all round: renderers round edges differently (lround, truncation).
+    const SDL_FRect b = BoundsOf(quad);
+    int x0 = static_cast<int>(std::floor(b.x)) - 1;
+    int y0 = static_cast<int>(std::floor(b.y)) - 1;
+    int x1 = static_cast<int>(std::ceil(b.x + b.w)) + 1;
+    int y1 = static_cast<int>(std::ceil(b.y + b.h)) + 1;
+    const int r = RoundedRadius(quad, radius);
+    if (r >= 1 && IsUpright(quad)) {
+        // FillRounded keeps at least two radii across even when the bounds round smaller.
+        const SDL_Rect p = PixelBounds(quad);
+        x1 = std::max(x1, p.x + 2 * r + 1);
+        y1 = std::max(y1, p.y + 2 * r + 1);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+int QuadPainter::OpaqueParts(const WindowQuad& quad, float radius, Color color, SDL_Rect out[2]) {
+    if (ToSdl(color).a != 255 || !IsUpright(quad)) return 0;
+    const int r = RoundedRadius(quad, radius);
+    if (r < 1) {
+        // Whole pixels inside the float rectangle, less the last column and row: a software
+        // renderer truncates the rectangle's origin and size apart, which can lose one.
+        const SDL_FRect b = BoundsOf(quad);
+        const int x0 = static_cast<int>(std::ceil(b.x));
+        const int y0 = static_cast<int>(std::ceil(b.y));
+        const int x1 = static_cast<int>(std::floor(b.x + b.w)) - 1;
+        const int y1 = static_cast<int>(std::floor(b.y + b.h)) - 1;
+        if (x1 <= x0 || y1 <= y0) return 0;
+        out[0] = {x0, y0, x1 - x0, y1 - y0};
+        return 1;
+    }
+    // The two bands of FillRounded's plain fills that cross the whole shape (whole pixels on
+    // every renderer); the corners are anti-aliased and cover nothing fully.
+    const SDL_Rect b = PixelBounds(quad);
+    const int x3 = std::max(b.x + b.w, b.x + 2 * r);
+    const int y3 = std::max(b.y + b.h, b.y + 2 * r);
+    int n = 0;
+    if (y3 - b.y > 2 * r) out[n++] = {b.x, b.y + r, x3 - b.x, y3 - b.y - 2 * r};
+    if (x3 - b.x > 2 * r) out[n++] = {b.x + r, b.y, x3 - b.x - 2 * r, y3 - b.y};
+    return n;
 }
 
 void QuadPainter::FillRadial(const WindowQuad& quad, SDL_Texture* texture, Color color, float amount,

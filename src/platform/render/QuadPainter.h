@@ -30,8 +30,9 @@ public:
     QuadPainter(const QuadPainter&) = delete;
     QuadPainter& operator=(const QuadPainter&) = delete;
 
-    // Starts a frame: the surface behind a software renderer (null otherwise), cleared to `color`.
-    void Begin(SDL_Surface* softwareTarget, Color color);
+    // Starts a frame: the surface behind a software renderer (null otherwise), cleared to `color`
+    // unless `clear` is false (the frame paints every pixel opaquely anyway).
+    void Begin(SDL_Surface* softwareTarget, Color color, bool clear = true);
     // Limits drawing to `clip` in window pixels (null: no limit).
     void SetClip(const SDL_Rect* clip);
     // Fills `quad` with `color`.
@@ -49,7 +50,16 @@ public:
     void FillRadial(const WindowQuad& quad, SDL_Texture* texture, Color color, float amount, float originDegrees,
                     bool clockwise);
 
+    // Every pixel that drawing onto `quad` may touch (with `radius`, as FillRounded draws it).
+    static SDL_Rect Footprint(const WindowQuad& quad, float radius = 0.0f);
+    // The rectangles that Fill (radius 0) or FillRounded paints fully opaque with `color`, on
+    // every renderer; returns how many (0..2) were written to `out`.
+    static int OpaqueParts(const WindowQuad& quad, float radius, Color color, SDL_Rect out[2]);
+
 private:
+    // The corner radius FillRounded uses on `quad`, in whole pixels (below 1: square corners).
+    static int RoundedRadius(const WindowQuad& quad, float radius);
+
     struct Corners {
         SDL_Surface* pixels = nullptr;
         SDL_Texture* texture = nullptr;

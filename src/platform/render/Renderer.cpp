@@ -67,6 +67,24 @@ WindowQuad SnapIfUnscaled(WindowQuad quad, int width, int height) {
     return quad;
 }
 
+// The corner radius of `image` in window pixels.
+float WindowRadius(const Scene& scene, const Node& node, const Image& image) {
+    return LocalToWindow(scene, node).ApplyVector({image.CornerRadius(), 0.0f}).Length();
+}
+
+// Neither rotated nor mirrored: drawn with whole-pixel fills that clip exactly.
+bool IsUpright(const WindowQuad& q) { return q.across.y == 0.0f && q.down.x == 0.0f && q.across.x >= 0.0f && q.down.y >= 0.0f; }
+
+// The item's clipping rectangle in whole pixels. An empty clip is no clip to SDL; a one-pixel
+// rectangle far outside stands for "nothing".
+SDL_Rect ClipRect(const DrawItem& item) {
+    const int x0 = static_cast<int>(std::floor(item.clip.x));
+    const int y0 = static_cast<int>(std::floor(item.clip.y));
+    const int x1 = static_cast<int>(std::ceil(item.clip.x + item.clip.width));
+    const int y1 = static_cast<int>(std::ceil(item.clip.y + item.clip.height));
+    return x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
+}
+
 // The text field that has the keyboard, or null. (The scene offers its input system only
 // non-const; reading the focus changes nothing.)
 TextInput* FocusedField(const Scene& scene) { return const_cast<Scene&>(scene).Input().FocusedInput(); }
@@ -74,52 +92,117 @@ TextInput* FocusedField(const Scene& scene) { return const_cast<Scene&>(scene).I
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, const ResourceLoader& resources)
-    : _fonts(fonts), _texts(renderer, fonts), _sprites(renderer, resources), _painter(renderer) {}
+    : _fonts(fonts), _texts(renderer, fonts), _sprites(renderer, resources), _painter(renderer), _target(renderer) {}
 
 void Renderer::Draw(const Scene& scene) {
     TrackCaret(scene);
-    _painter.Begin(_softwareTarget, _clearColor);
-    _clipOn = false;
-
     _items.clear();
     scene.CollectDrawList(_items);
-    for (const DrawItem& item : _items) {
-        if (!item.graphic || item.opacity <= 0.0f) continue;
-        SetClip(item);
-        if (item.graphic->GetKind() == Graphic::Kind::Image) {
-            DrawImage(scene, item, static_cast<const Image&>(*item.graphic));
-        } else {
-            DrawText(scene, item, static_cast<const Text&>(*item.graphic));
+    PlanFrame(scene);
+
+    _painter.Begin(_softwareTarget, _clearColor, _clearShows);
+    _clipOn = false;
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        const DrawItem& item = _items[i];
+        const Plan& plan = _plans[i];
+        if (!item.graphic || item.opacity <= 0.0f || plan.parts.count == 0) continue;
+        if (plan.whole) {
+            const SDL_Rect clip = ClipRect(item);
+            SetClip(item.clipped ? &clip : nullptr);
+            DrawOne(scene, item, plan);
+            continue;
+        }
+        // The pieces lie inside the item's own clip already.
+        for (int p = 0; p < plan.parts.count; ++p) {
+            SetClip(&plan.parts.pieces[p]);
+            DrawOne(scene, item, plan);
         }
     }
-    _painter.SetClip(nullptr);
-    _clipOn = false;
+    SetClip(nullptr);
     _caretDrawnVisible = CaretVisible(scene);
     _texts.EndFrame();
     _sprites.EndFrame();
 }
 
-void Renderer::SetClip(const DrawItem& item) {
-    if (!item.clipped) {
+void Renderer::DrawOne(const Scene& scene, const DrawItem& item, const Plan& plan) {
+    if (item.graphic->GetKind() == Graphic::Kind::Image) {
+        DrawImage(item, static_cast<const Image&>(*item.graphic), plan);
+    } else {
+        DrawText(scene, item, static_cast<const Text&>(*item.graphic), plan);
+    }
+}
+
+void Renderer::PlanFrame(const Scene& scene) {
+    // From the top of the draw list down, so each item meets the covers of those above it.
+    _plans.resize(_items.size());
+    _occlusion.Clear();
+    for (std::size_t i = _items.size(); i-- > 0;) {
+        const DrawItem& item = _items[i];
+        Plan& plan = _plans[i];
+        plan.parts.count = 0;
+        plan.whole = true;
+        if (!item.graphic || item.opacity <= 0.0f) continue;
+        const Footprint footprint = Prepare(scene, item, plan);
+        if (footprint.pinned || !_skipHidden) {
+            plan.parts.count = 1;
+            continue;
+        }
+        SDL_Rect area = footprint.area;
+        const SDL_Rect clip = ClipRect(item);
+        if (item.clipped && !SDL_IntersectRect(&footprint.area, &clip, &area)) continue;
+        plan.parts = _occlusion.Visibility(area);
+        const bool untouched = plan.parts.count == 1 && SDL_RectEquals(&plan.parts.pieces[0], &area);
+        plan.whole = untouched || !footprint.cuttable;
+        for (int c = 0; c < footprint.coverCount; ++c) {
+            SDL_Rect cover = footprint.covers[c];
+            if (item.clipped && !SDL_IntersectRect(&footprint.covers[c], &clip, &cover)) continue;
+            _occlusion.AddCover(cover);
+        }
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_target, &width, &height);
+    _clearShows = !_skipHidden || _occlusion.Visibility({0, 0, width, height}).count > 0;
+}
+
+Renderer::Footprint Renderer::Prepare(const Scene& scene, const DrawItem& item, Plan& plan) {
+    Footprint footprint;
+    if (item.graphic->GetKind() == Graphic::Kind::Image) {
+        const Image& image = static_cast<const Image&>(*item.graphic);
+        plan.quad = item.node->GetWindowQuad();
+        // Plain and rounded fills; pictures and radial cuts only ever hide nothing.
+        const bool shape = image.Sprite().empty() && !image.IsRadialFill();
+        plan.radius = shape && image.CornerRadius() > 0.0f ? WindowRadius(scene, *item.node, image) : 0.0f;
+        footprint.area = QuadPainter::Footprint(plan.quad, plan.radius);
+        if (shape) {
+            const Color color = WithOpacity(image.GetColor(), item.opacity);
+            footprint.coverCount = QuadPainter::OpaqueParts(plan.quad, plan.radius, color, footprint.covers);
+            footprint.cuttable = IsUpright(plan.quad);
+        }
+        return footprint;
+    }
+    const Text& text = static_cast<const Text&>(*item.graphic);
+    plan.place = PlaceText(scene, item, text);
+    const TextInput* field = FocusedField(scene);
+    footprint.pinned = field && field->TextComponent() == &text;
+    if (plan.place.entry && plan.place.entry->texture) footprint.area = QuadPainter::Footprint(plan.place.quad);
+    return footprint;
+}
+
+void Renderer::SetClip(const SDL_Rect* clip) {
+    if (!clip) {
         if (_clipOn) _painter.SetClip(nullptr);
         _clipOn = false;
         return;
     }
-    if (_clipOn && item.clip == _clip) return;
-    const int x0 = static_cast<int>(std::floor(item.clip.x));
-    const int y0 = static_cast<int>(std::floor(item.clip.y));
-    const int x1 = static_cast<int>(std::ceil(item.clip.x + item.clip.width));
-    const int y1 = static_cast<int>(std::ceil(item.clip.y + item.clip.height));
-    // An empty clip is no clip to SDL; a one-pixel rectangle far outside stands for "nothing".
-    const SDL_Rect rect = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
-    _painter.SetClip(&rect);
+    if (_clipOn && SDL_RectEquals(clip, &_clip)) return;
+    _painter.SetClip(clip);
     _clipOn = true;
-    _clip = item.clip;
+    _clip = *clip;
 }
 
-void Renderer::DrawImage(const Scene& scene, const DrawItem& item, const Image& image) {
-    const Node& node = *item.node;
-    const WindowQuad quad = node.GetWindowQuad();
+void Renderer::DrawImage(const DrawItem& item, const Image& image, const Plan& plan) {
+    const WindowQuad& quad = plan.quad;
     const Color color = WithOpacity(image.GetColor(), item.opacity);
     if (color.a <= 0.0f) return;
 
@@ -140,17 +223,27 @@ void Renderer::DrawImage(const Scene& scene, const DrawItem& item, const Image& 
     } else if (texture) {
         _painter.Draw(target, texture, color);
     } else if (image.CornerRadius() > 0.0f) {
-        const float radius = LocalToWindow(scene, node).ApplyVector({image.CornerRadius(), 0.0f}).Length();
-        _painter.FillRounded(quad, radius, color);
+        _painter.FillRounded(quad, plan.radius, color);
     } else {
         _painter.Fill(quad, color);
     }
 }
 
-void Renderer::DrawText(const Scene& scene, const DrawItem& item, const Text& text) {
+void Renderer::DrawText(const Scene& scene, const DrawItem& item, const Text& text, const Plan& plan) {
+    const TextPlacement& place = plan.place;
+    if (!place.entry) return;
+    if (place.entry->texture && place.color.a > 0.0f) {
+        // The texture carries the colour; only the opacity is applied here.
+        _painter.DrawPicture(place.quad, place.entry->texture, place.entry->pixels, place.color.a);
+    }
+    DrawCaret(scene, item, text, place.textX, place.textY);
+}
+
+Renderer::TextPlacement Renderer::PlaceText(const Scene& scene, const DrawItem& item, const Text& text) {
+    TextPlacement place;
     const Node& node = *item.node;
     const float ppu = scene.PixelsPerLayoutUnit();
-    if (ppu <= 0.0f) return;
+    if (ppu <= 0.0f) return place;
     const Vec2 size = node.Size();
     const Rect rect = node.LocalRect();
 
@@ -160,10 +253,11 @@ void Renderer::DrawText(const Scene& scene, const DrawItem& item, const Text& te
     key.bold = text.IsBold();
     key.wrapWidth = text.Wraps() ? std::max(0, static_cast<int>(std::lround(size.x * ppu))) : 0;
     key.align = ToLineAlign(text.GetHAlign());
-    const Color color = WithOpacity(text.GetColor(), item.opacity);
+    place.color = WithOpacity(text.GetColor(), item.opacity);
     const auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    key.rgb = channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
+    key.rgb = channel(place.color.r) << 16 | channel(place.color.g) << 8 | channel(place.color.b);
     const TextCache::Entry& entry = _texts.Get(key);
+    place.entry = &entry;
 
     // The block's place inside the rectangle, in pixels at the node's own scale.
     const float rectWidth = size.x * ppu;
@@ -176,18 +270,17 @@ void Renderer::DrawText(const Scene& scene, const DrawItem& item, const Text& te
     float y = 0.0f;
     if (text.GetVAlign() == Text::VAlign::Middle) y = (rectHeight - blockHeight) / 2.0f;
     if (text.GetVAlign() == Text::VAlign::Bottom) y = rectHeight - blockHeight;
-    const int textX = static_cast<int>(std::lround(x));
-    const int textY = static_cast<int>(std::lround(y));
+    place.textX = static_cast<int>(std::lround(x));
+    place.textY = static_cast<int>(std::lround(y));
 
-    if (entry.texture && color.a > 0.0f) {
+    if (entry.texture) {
         const Affine2 toWindow = LocalToWindow(scene, node);
-        const Vec2 topLeft{rect.x + textX / ppu, rect.y + rect.height - textY / ppu};
-        WindowQuad quad{toWindow.Apply(topLeft), toWindow.ApplyVector({entry.width / ppu, 0.0f}),
-                        toWindow.ApplyVector({0.0f, -entry.height / ppu})};
-        // The texture carries the colour; only the opacity is applied here.
-        _painter.DrawPicture(SnapIfUnscaled(quad, entry.width, entry.height), entry.texture, entry.pixels, color.a);
+        const Vec2 topLeft{rect.x + place.textX / ppu, rect.y + rect.height - place.textY / ppu};
+        const WindowQuad quad{toWindow.Apply(topLeft), toWindow.ApplyVector({entry.width / ppu, 0.0f}),
+                              toWindow.ApplyVector({0.0f, -entry.height / ppu})};
+        place.quad = SnapIfUnscaled(quad, entry.width, entry.height);
     }
-    DrawCaret(scene, item, text, textX, textY);
+    return place;
 }
 
 void Renderer::DrawCaret(const Scene& scene, const DrawItem& item, const Text& text, int textX, int textY) {

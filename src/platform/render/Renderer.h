@@ -3,12 +3,16 @@
 // draw order, with the opacity of their CanvasGroups and the clipping of scroll viewports) and
 // paints each one: colour rectangles, rounded rectangles, sprites, radial fills, texts, and the
 // caret of the focused text field. Textures of texts and sprites are cached between frames.
+// What opaque fills drawn later hide is left out, or cut down to the strips that show.
 
 #include "core/Color.h"
 #include "platform/engine/DrawItem.h"
+#include "platform/render/Occlusion.h"
 #include "platform/render/QuadPainter.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/TextCache.h"
+
+#include <SDL_rect.h>
 
 #include <cstdint>
 #include <string>
@@ -38,6 +42,9 @@ public:
     // The surface behind a software renderer, drawn into directly (null for none). It may
     // change between frames (a resized window).
     void SetSoftwareTarget(SDL_Surface* surface) { _softwareTarget = surface; }
+    // Whether what lies under opaque fills drawn later is left out (on unless turned off; off
+    // draws every item whole, the picture being the same).
+    void SetSkipHidden(bool skip) { _skipHidden = skip; }
     // Clears the target and draws `scene` as it stands (does not present).
     void Draw(const Scene& scene);
     // Whether the picture would differ from the last drawn one although the scene did not
@@ -50,10 +57,42 @@ public:
     SpriteCache& Sprites() { return _sprites; }
 
 private:
-    void DrawImage(const Scene& scene, const DrawItem& item, const Image& image);
-    void DrawText(const Scene& scene, const DrawItem& item, const Text& text);
+    // Where a text's cached block lands, and in which colour.
+    struct TextPlacement {
+        const TextCache::Entry* entry = nullptr;
+        WindowQuad quad;
+        Color color;
+        int textX = 0;  // the block's offset inside the node's rectangle, in pixels
+        int textY = 0;
+    };
+    // The pixels an item may touch and those it paints opaquely.
+    struct Footprint {
+        SDL_Rect area{0, 0, 0, 0};
+        SDL_Rect covers[2];
+        int coverCount = 0;
+        bool cuttable = false;  // drawing it in clipped pieces gives exactly the same pixels
+        bool pinned = false;    // always drawn whole (the focused field, whose caret may stick out)
+    };
+    // How one item of the draw list is drawn: where, and what of it shows (nothing, all of
+    // it, or the pieces to draw clipped).
+    struct Plan {
+        WindowQuad quad;      // an image's window quad
+        float radius = 0.0f;  // a rounded fill's corner radius in window pixels
+        TextPlacement place;  // a text's block
+        Occlusion::Visible parts;
+        bool whole = true;
+    };
+    // Fills in where `item` is drawn and tells which pixels that touches.
+    Footprint Prepare(const Scene& scene, const DrawItem& item, Plan& plan);
+    // Plans every item of the frame and whether the clear shows, from the covers above it.
+    void PlanFrame(const Scene& scene);
+    void DrawOne(const Scene& scene, const DrawItem& item, const Plan& plan);
+    void DrawImage(const DrawItem& item, const Image& image, const Plan& plan);
+    void DrawText(const Scene& scene, const DrawItem& item, const Text& text, const Plan& plan);
+    TextPlacement PlaceText(const Scene& scene, const DrawItem& item, const Text& text);
     void DrawCaret(const Scene& scene, const DrawItem& item, const Text& text, int textX, int textY);
-    void SetClip(const DrawItem& item);
+    // Limits drawing to `clip` (null: no limit), telling the painter only of changes.
+    void SetClip(const SDL_Rect* clip);
     bool CaretVisible(const Scene& scene) const;
     void TrackCaret(const Scene& scene);
 
@@ -63,9 +102,14 @@ private:
     QuadPainter _painter;
     Color _clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     SDL_Surface* _softwareTarget = nullptr;
+    SDL_Renderer* _target;
     std::vector<DrawItem> _items;
+    std::vector<Plan> _plans;  // one per item of _items
+    bool _clearShows = true;
+    bool _skipHidden = true;
+    Occlusion _occlusion;
     bool _clipOn = false;
-    Rect _clip;
+    SDL_Rect _clip{0, 0, 0, 0};
 
     // The focused field's state when it last changed, so the caret shows solid while typing.
     const void* _caretField = nullptr;
