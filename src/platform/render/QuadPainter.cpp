@@ -51,9 +51,13 @@ SDL_FPoint SquareEdgeAt(float degrees) {
 
 }  // namespace
 
-QuadPainter::QuadPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
+QuadPainter::QuadPainter(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info;
+    _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 QuadPainter::~QuadPainter() {
+    for (auto& [key, texture] : _tinted) SDL_DestroyTexture(texture);
     for (auto& [radius, corners] : _corners) {
         if (corners.texture) SDL_DestroyTexture(corners.texture);
         if (corners.pixels) SDL_FreeSurface(corners.pixels);
@@ -183,12 +187,15 @@ void QuadPainter::FillRounded(const WindowQuad& quad, float radius, Color color)
             for (const SDL_Rect& band : bands) _canvas.Fill(band, Rgb(c), c.a);
             return;
         }
-        SDL_SetTextureColorMod(corners.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(corners.texture, c.a);
+        SDL_Texture* tinted = _software ? TintedCorners(r, c) : nullptr;
+        if (!tinted) {
+            SDL_SetTextureColorMod(corners.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(corners.texture, c.a);
+        }
         for (const auto& [sx, sy, dx, dy] : cells) {
             const SDL_Rect source{sx, sy, r, r};
             const SDL_Rect target{dx, dy, r, r};
-            SDL_RenderCopy(_renderer, corners.texture, &source, &target);
+            SDL_RenderCopy(_renderer, tinted ? tinted : corners.texture, &source, &target);
         }
         SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
@@ -309,6 +316,34 @@ void QuadPainter::FillRadial(const WindowQuad& quad, SDL_Texture* texture, Color
     SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
     Queued();
+}
+
+SDL_Texture* QuadPainter::TintedCorners(int radius, SDL_Color color) {
+    const std::uint64_t key = static_cast<std::uint64_t>(radius) << 32 | Rgb(color) << 8 | color.a;
+    if (auto it = _tinted.find(key); it != _tinted.end()) return it->second;
+    const Corners& corners = CornersOf(radius);
+    if (!corners.pixels) return nullptr;
+    // Fades ask for a new alpha every frame; past a few colours the cache starts over.
+    constexpr std::size_t kMaxTinted = 48;
+    if (_tinted.size() >= kMaxTinted) {
+        FlushQueued();  // queued copies may still read the textures
+        for (auto& [k, texture] : _tinted) SDL_DestroyTexture(texture);
+        _tinted.clear();
+    }
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(corners.pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!pixels) return nullptr;
+    // The colour and alpha as SDL's tinted copy applies them: channel * tint / 255.
+    const std::uint32_t rgb = Rgb(color);
+    for (int y = 0; y < pixels->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < pixels->w; ++x) row[x] = ((row[x] >> 24) * color.a / 255) << 24 | rgb;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, pixels);
+    SDL_FreeSurface(pixels);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _tinted.emplace(key, texture);
+    return texture;
 }
 
 const QuadPainter::Corners& QuadPainter::CornersOf(int radius) {

@@ -10,6 +10,7 @@
 #include "platform/engine/Geometry.h"
 #include "platform/render/SoftwareCanvas.h"
 
+#include <cstdint>
 #include <map>
 
 struct SDL_Renderer;
@@ -66,6 +67,10 @@ private:
     };
     // The white picture whose corners round rectangles of `radius` pixels.
     const Corners& CornersOf(int radius);
+    // On a software renderer: the corner picture of `radius` already in colour `color`, so SDL
+    // blends it with its fast per-pixel-alpha copy instead of its slow tinted one (null if it
+    // cannot be made). A few colours are kept; a new one past those starts the cache over.
+    SDL_Texture* TintedCorners(int radius, SDL_Color color);
     // Lets SDL draw what it has queued, before the canvas writes after it.
     void FlushQueued();
     void Queued() { _queued = true; }
@@ -74,6 +79,8 @@ private:
     SoftwareCanvas _canvas;
     bool _queued = false;
     std::map<int, Corners> _corners;
+    bool _software = false;  // SDL draws in software: tinting while copying is slow
+    std::map<std::uint64_t, SDL_Texture*> _tinted;
 };
 
 }  // namespace wp
