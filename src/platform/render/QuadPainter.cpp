@@ -148,6 +148,14 @@ void QuadPainter::DrawPicture(const WindowQuad& quad, SDL_Texture* texture, cons
                      static_cast<int>(std::lround(quad.origin.y)), a);
         return;
     }
+    if (pixels && _canvas.IsUsable() && IsUpright(quad)) {
+        // Stretched (a card growing or shrinking): the rectangle as SDL's software renderer
+        // truncates it, sampled as it samples.
+        const SDL_Rect to{static_cast<int>(quad.origin.x), static_cast<int>(quad.origin.y),
+                          static_cast<int>(quad.across.x), static_cast<int>(quad.down.y)};
+        FlushQueued();
+        if (_canvas.CopyStretched(*pixels, to, a)) return;
+    }
     if (texture) Draw(quad, texture, Color::White().WithAlpha(alpha));
 }
 

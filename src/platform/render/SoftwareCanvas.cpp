@@ -134,6 +134,31 @@ void SoftwareCanvas::Copy(const SDL_Surface& picture, SDL_Rect part, int x, int 
     Blit(picture, part, x, y, alpha, false, 0);
 }
 
+bool SoftwareCanvas::CopyStretched(const SDL_Surface& picture, SDL_Rect to, std::uint8_t alpha) {
+    if (!_target || to.w <= 0 || to.h <= 0 || picture.w <= 0 || picture.h <= 0) return false;
+    SDL_Rect inside = to;
+    if (!Clipped(inside) || !SDL_RectEquals(&inside, &to)) return false;
+    if (alpha == 0) return true;
+    // SDL's stretch: 16.16 fixed-point steps, each sample taken half a step in.
+    const std::uint32_t stepX = (static_cast<std::uint32_t>(picture.w) << 16) / static_cast<std::uint32_t>(to.w);
+    const std::uint32_t stepY = (static_cast<std::uint32_t>(picture.h) << 16) / static_cast<std::uint32_t>(to.h);
+    // Each row is sampled into a buffer a chunk at a time, then blended as a plain copy.
+    constexpr int kChunk = 256;
+    std::uint32_t samples[kChunk];
+    std::uint32_t posY = stepY / 2;
+    for (int row = 0; row < to.h; ++row, posY += stepY) {
+        const std::uint32_t* source = Row(picture, static_cast<int>(posY >> 16));
+        std::uint32_t* target = Row(_target, to.y + row) + to.x;
+        std::uint32_t posX = stepX / 2;
+        for (int start = 0; start < to.w; start += kChunk) {
+            const int count = std::min(kChunk, to.w - start);
+            for (int i = 0; i < count; ++i, posX += stepX) samples[i] = source[posX >> 16];
+            BlendPixels(target + start, samples, count, Scale(alpha), false, 0);
+        }
+    }
+    return true;
+}
+
 void SoftwareCanvas::Paint(const SDL_Surface& mask, SDL_Rect part, int x, int y, std::uint32_t rgb, std::uint8_t alpha) {
     Blit(mask, part, x, y, alpha, true, rgb);
 }

@@ -28,6 +28,11 @@ public:
     void Fill(SDL_Rect rect, std::uint32_t rgb, std::uint8_t alpha);
     // Copies the `part` of ARGB8888 `picture` to (x, y), its alpha scaled by `alpha`.
     void Copy(const SDL_Surface& picture, SDL_Rect part, int x, int y, std::uint8_t alpha);
+    // Copies the whole ARGB8888 `picture` stretched onto `to`, its alpha scaled by `alpha`,
+    // sampling the nearest pixel as SDL's software renderer does. Only when `to` lies wholly
+    // inside the clip (SDL shifts its sampling when it cuts a stretched copy); false when it
+    // drew nothing for that reason.
+    bool CopyStretched(const SDL_Surface& picture, SDL_Rect to, std::uint8_t alpha);
     // Paints the colour through the alpha of the `part` of ARGB8888 `mask`, placed at (x, y).
     void Paint(const SDL_Surface& mask, SDL_Rect part, int x, int y, std::uint32_t rgb, std::uint8_t alpha);
 
