@@ -83,6 +83,14 @@ const Case kCases[] = {
          Shape(c, 50.5f, 50.5f, 900, 900, kShade, 120.0f);
          Shape(c, 0.25f, 0.25f, 1079.5f, 1919.5f, kPurple, 200.0f);
      }},
+    // Edges on whole pixels cover up to the last row and column, and no further.
+    {"WholePixelEdges",
+     [](Node* c) {
+         Shape(c, 0, 0, 1080, 1920, kShade);
+         Label(c, 0, 960, 1080, 200, "Round 3");
+         Shape(c, 0, 0, 1080, 1000, kOpaque);
+         Shape(c, 0, 1000, 540, 920, kPurple);
+     }},
     // Almost opaque covers nothing (alpha 254); 0.999 rounds to opaque and does.
     {"NearlyOpaque",
      [](Node* c) {

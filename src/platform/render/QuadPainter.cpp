@@ -265,13 +265,15 @@ int QuadPainter::OpaqueParts(const WindowQuad& quad, float radius, Color color, 
     if (ToSdl(color).a != 255 || !IsUpright(quad)) return 0;
     const int r = RoundedRadius(quad, radius);
     if (r < 1) {
-        // Whole pixels inside the float rectangle, less the last column and row: a software
-        // renderer truncates the rectangle's origin and size apart, which can lose one.
+        // Whole pixels inside the float rectangle, less the last column and row where an edge
+        // falls between pixels: a software renderer truncates the origin and the size apart,
+        // which can lose one. Edges on whole pixels (a full-window background) land exactly.
         const SDL_FRect b = BoundsOf(quad);
+        const auto whole = [](float v) { return v == std::floor(v); };
         const int x0 = static_cast<int>(std::ceil(b.x));
         const int y0 = static_cast<int>(std::ceil(b.y));
-        const int x1 = static_cast<int>(std::floor(b.x + b.w)) - 1;
-        const int y1 = static_cast<int>(std::floor(b.y + b.h)) - 1;
+        const int x1 = static_cast<int>(std::floor(b.x + b.w)) - (whole(b.x) && whole(b.w) ? 0 : 1);
+        const int y1 = static_cast<int>(std::floor(b.y + b.h)) - (whole(b.y) && whole(b.h) ? 0 : 1);
         if (x1 <= x0 || y1 <= y0) return 0;
         out[0] = {x0, y0, x1 - x0, y1 - y0};
         return 1;

@@ -61,6 +61,8 @@ void BlendPixels(std::uint32_t* dst, const std::uint32_t* src, int count, std::u
         __m128i a = _mm_srli_epi32(s, 24);
         a = _mm_add_epi32(a, _mm_srli_epi32(a, 7));
         a = _mm_srli_epi32(_mm_madd_epi16(a, scale32), 8);
+        // Four clear pixels (most of a text's block) leave the target as it is.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
         const __m128i a16 = _mm_packs_epi32(a, a);
         const __m128i pairs = _mm_unpacklo_epi16(a16, a16);
         const __m128i aLo = _mm_unpacklo_epi32(pairs, pairs);
