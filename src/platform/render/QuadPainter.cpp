@@ -226,17 +226,29 @@ void QuadPainter::FillRounded(const WindowQuad& quad, float radius, Color color)
                                    {static_cast<float>(texels[i]) / size, static_cast<float>(texels[j]) / size}};
         }
     }
-    int indices[54];
-    int n = 0;
+    // A software renderer fills untextured triangles about ten times faster than it samples a
+    // texture, and only the corner cells need the picture: the other five are the plain colour.
+    int textured[54];
+    int plain[54];
+    int nTextured = 0;
+    int nPlain = 0;
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
+            const bool corner = i != 1 && j != 1;
+            int* out = corner || !_software ? textured : plain;
+            int& n = corner || !_software ? nTextured : nPlain;
             const int a = j * 4 + i;
-            for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) indices[n++] = k;
+            for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) out[n++] = k;
         }
     }
     SDL_SetTextureColorMod(corners.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(corners.texture, 255);
-    SDL_RenderGeometry(_renderer, corners.texture, vertices, 16, indices, 54);
+    SDL_RenderGeometry(_renderer, corners.texture, vertices, 16, textured, nTextured);
+    if (nPlain > 0) {
+        // Untextured geometry blends by the draw blend mode, which other fills change.
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(_renderer, nullptr, vertices, 16, plain, nPlain);
+    }
     Queued();
 }
 
