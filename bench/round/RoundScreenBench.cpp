@@ -66,6 +66,8 @@ public:
         measurer = std::make_unique<SdlTextMeasurer>(scene, *fonts);
         scene.SetTextMeasurer(measurer.get());
         renderer = std::make_unique<Renderer>(target, *fonts, pack);
+        // As the app's frame loop does: the renderer draws straight into the software surface.
+        renderer->SetSoftwareTarget(surface);
         scene.SetWindowSize(width, height);
         Node* canvas = scene.CreateCanvas("Canvas");
         parts = RoundScreen::Build(*canvas, display, texts, canvas->CreateChild("TurnScreen"), nullptr);
