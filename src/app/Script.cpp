@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace wp {
@@ -41,6 +42,34 @@ bool ParseCoordinates(std::string_view& rest, int count, float* out) {
         const auto value = ParseSeconds(NextWord(rest));
         if (!value) return false;
         out[i] = static_cast<float>(*value);
+    }
+    return true;
+}
+
+// Whether `text` is well-formed UTF-8 (no stray continuation bytes, overlong forms or surrogates).
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;  // 0: a byte that cannot start a letter
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xC2 && lead < 0xE0) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            length = 3;
+        } else if (lead >= 0xF0 && lead < 0xF5) {
+            length = 4;
+        }
+        if (length == 0 || i + length > text.size()) return false;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += length;
     }
     return true;
 }
@@ -95,6 +124,7 @@ std::string ParseStep(std::string_view line, ScriptStep& step) {
             // The text is the rest of the line after the single space that ends the word "type".
             step.text = std::string(rest.empty() ? rest : rest.substr(1));
             if (step.text.empty()) return "type wants the text to type";
+            if (!IsUtf8(step.text)) return "type wants its text in UTF-8";
             rest = {};
             break;
         case ScriptStep::Kind::Key: {
@@ -134,7 +164,7 @@ bool Script::IsScreenshotName(std::string_view name) {
 Script::Result Script::Parse(std::string_view text) {
     Result result;
     int lineNumber = 0;
-    int screenshots = 0;
+    std::map<std::string, int, std::less<>> screenshotLines;  // each name once, with its line
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
@@ -149,10 +179,18 @@ Script::Result Script::Parse(std::string_view text) {
         if (error.empty() && !result.steps.empty() && step.at < result.steps.back().at) {
             error = "this step's time comes before the step above it";
         }
-        if (!error.empty()) return {{}, "line " + std::to_string(lineNumber) + ": " + error};
-        if (step.kind == ScriptStep::Kind::Screenshot && step.text.empty()) {
-            step.text = "screenshot-" + std::to_string(++screenshots) + ".png";
+        if (error.empty() && step.kind == ScriptStep::Kind::Screenshot) {
+            // A second picture of the same name would silently replace the first.
+            for (int n = 1; step.text.empty(); ++n) {
+                const std::string name = "screenshot-" + std::to_string(n) + ".png";
+                if (!screenshotLines.contains(name)) step.text = name;
+            }
+            if (const auto taken = screenshotLines.find(step.text); taken != screenshotLines.end()) {
+                error = "the screenshot " + step.text + " is already taken on line " + std::to_string(taken->second);
+            }
+            screenshotLines.emplace(step.text, lineNumber);
         }
+        if (!error.empty()) return {{}, "line " + std::to_string(lineNumber) + ": " + error};
         result.steps.push_back(std::move(step));
     }
     return result;

@@ -68,12 +68,27 @@ TEST(ScriptTest, FirstBadLineIsNamedWithItsNumber) {
         {"0.5 screenshot shot.bmp", "line 1: screenshot wants a plain file name ending in .png, such as menu.png"},
         {"0.5 quit now", "line 1: unexpected 'now' at the end of the line"},
         {"1 tap 1 2\n0.5 tap 1 2", "line 2: this step's time comes before the step above it"},
+        {"0.5 type caf\xC3", "line 1: type wants its text in UTF-8"},
+        {"0.5 type \x80\x80\x80", "line 1: type wants its text in UTF-8"},
+        {"0.5 type \xC0\xAF", "line 1: type wants its text in UTF-8"},
+        {"0.5 type \xED\xA0\x80", "line 1: type wants its text in UTF-8"},
+        {"1 screenshot a.png\n2 screenshot a.png", "line 2: the screenshot a.png is already taken on line 1"},
+        {"1 screenshot\n2 screenshot screenshot-1.png",
+         "line 2: the screenshot screenshot-1.png is already taken on line 1"},
     };
     for (const Case& c : cases) {
         const auto result = Script::Parse(c.script);
         EXPECT_EQ(result.error, c.error) << c.script;
         EXPECT_TRUE(result.steps.empty()) << c.script;
     }
+}
+
+TEST(ScriptTest, UnnamedScreenshotsTakeTheFirstFreeNumber) {
+    const auto result = Script::Parse("1 screenshot screenshot-1.png\n2 screenshot\n3 screenshot\n");
+    ASSERT_EQ(result.error, "");
+    ASSERT_EQ(result.steps.size(), 3u);
+    EXPECT_EQ(result.steps[1].text, "screenshot-2.png");
+    EXPECT_EQ(result.steps[2].text, "screenshot-3.png");
 }
 
 TEST(ScriptTest, ScreenshotNamesStayInsideTheirFolder) {
