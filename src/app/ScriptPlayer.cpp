@@ -12,14 +12,16 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptStep> steps, std::uint32_t windowId
 
 void ScriptPlayer::Advance(double now) {
     // A tap's finger comes up one frame after it went down.
-    for (const auto& [x, y] : _pendingUps) PushButton(false, x, y);
-    _pendingUps.clear();
+    LiftTappedFinger();
 
     for (Drag& drag : _drags) AdvanceDrag(drag, now);
     std::erase_if(_drags, [now](const Drag& d) { return d.started && now >= d.step.at + d.step.duration; });
 
     while (_next < _steps.size() && _steps[_next].at <= now) {
         const ScriptStep& step = _steps[_next++];
+        // A finger step in the frame of a tap comes after the tap's finger is up, not between
+        // its down and up.
+        if (IsFingerStep(step.kind)) LiftTappedFinger();
         if (step.kind == ScriptStep::Kind::Drag) {
             _drags.push_back({step});
             AdvanceDrag(_drags.back(), now);
@@ -28,6 +30,16 @@ void ScriptPlayer::Advance(double now) {
             Start(step);
         }
     }
+}
+
+bool ScriptPlayer::IsFingerStep(ScriptStep::Kind kind) {
+    using Kind = ScriptStep::Kind;
+    return kind == Kind::Tap || kind == Kind::Down || kind == Kind::Move || kind == Kind::Up || kind == Kind::Drag;
+}
+
+void ScriptPlayer::LiftTappedFinger() {
+    for (const auto& [x, y] : _pendingUps) PushButton(false, x, y);
+    _pendingUps.clear();
 }
 
 std::vector<std::string> ScriptPlayer::TakeScreenshots() {
@@ -138,6 +150,7 @@ void ScriptPlayer::PushText(const std::string& text) {
     while (at < text.size()) {
         std::size_t end = std::min(text.size(), at + SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
         while (end < text.size() && end > at && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        if (end == at) end = std::min(text.size(), at + SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);  // not UTF-8: cut anywhere
         SDL_Event event{};
         event.type = SDL_TEXTINPUT;
         event.text.timestamp = SDL_GetTicks();

@@ -35,6 +35,8 @@ private:
         ScriptStep step;
         bool started = false;
     };
+    static bool IsFingerStep(ScriptStep::Kind kind);
+    void LiftTappedFinger();
     void Start(const ScriptStep& step);
     void AdvanceDrag(Drag& drag, double now);
     void PushButton(bool down, float x, float y);

@@ -65,6 +65,15 @@ TEST_F(ScriptPlayerTest, TapGoesDownWhenDueAndUpOneFrameLater) {
     EXPECT_EQ(player.NextDue(), std::nullopt);
 }
 
+TEST_F(ScriptPlayerTest, ATapIsUpBeforeTheNextFingerStepOfItsFrame) {
+    ScriptPlayer player(Steps("1 tap 10 20\n1 tap 30 40\n1 key Tab\n1 down 50 60\n"), 1);
+    player.Advance(1.0);
+    EXPECT_EQ(Drain(), (Lines{"move 10 20", "down 10 20", "up 10 20", "move 30 40", "down 30 40", "keydown Tab",
+                              "keyup Tab", "up 30 40", "move 50 60", "down 50 60"}));
+    player.Advance(1.016);
+    EXPECT_EQ(Drain(), Lines{});
+}
+
 TEST_F(ScriptPlayerTest, DragMovesEveryFrameAndEndsOnItsTarget) {
     ScriptPlayer player(Steps("0 drag 100 800 100 200 0.3\n"), 1);
     player.Advance(0.0);
