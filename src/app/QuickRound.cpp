@@ -13,12 +13,18 @@
 namespace wp {
 
 QuickRound::QuickRound(RoundScreen::Parts round, std::vector<std::shared_ptr<ThemesTypeInfo>> themes,
-                       std::vector<std::string> teamNames, Text* scoreLine)
-    : _round(round), _themes(std::move(themes)), _teamNames(std::move(teamNames)), _scoreLine(scoreLine) {}
+                       std::vector<std::string> teamNames, Text* scoreLine, std::string noThemesNotice)
+    : _round(round),
+      _themes(std::move(themes)),
+      _teamNames(std::move(teamNames)),
+      _scoreLine(scoreLine),
+      _noThemesNotice(std::move(noThemesNotice)) {}
 
 void QuickRound::PlayButtonClicked() {
     if (_themes.empty()) {
+        // A button that does nothing looks broken; the player is told why.
         Log::Error("QUICK_ROUND__ no theme to play: the theme records could not be read");
+        if (_scoreLine) _scoreLine->SetText(_noThemesNotice);
         return;
     }
     if (!Game::GameIsStarted()) {
@@ -34,6 +40,10 @@ void QuickRound::PlayButtonClicked() {
 
 void QuickRound::OnEnable() {
     if (!_scoreLine) return;
+    if (_themes.empty()) {
+        _scoreLine->SetText(_noThemesNotice);
+        return;
+    }
     std::string line;
     if (Game::GameIsStarted()) {
         for (const auto& team : Game::instance->GetTeams()) {

@@ -18,17 +18,18 @@ class ThemesTypeInfo;
 class QuickRound final : public Component {
 public:
     // Plays rounds on `round` (built with this component's node as its turn screen) with
-    // teams named `teamNames` on `themes`; `scoreLine` shows the scores between rounds.
+    // teams named `teamNames` on `themes`; `scoreLine` shows the scores between rounds, or
+    // `noThemesNotice` when there is no theme to play.
     QuickRound(RoundScreen::Parts round, std::vector<std::shared_ptr<ThemesTypeInfo>> themes,
-               std::vector<std::string> teamNames, Text* scoreLine);
+               std::vector<std::string> teamNames, Text* scoreLine, std::string noThemesNotice);
     std::unique_ptr<Component> Clone() const override { return std::make_unique<QuickRound>(*this); }
 
     // The play button: creates the match the first time, then shows the round screen and
-    // starts the next round.
+    // starts the next round; without a theme it says so instead.
     void PlayButtonClicked();
 
 protected:
-    // Each return to the title screen shows the current scores.
+    // Each return to the title screen shows the current scores (or that no theme can be played).
     void OnEnable() override;
 
 private:
@@ -36,6 +37,7 @@ private:
     std::vector<std::shared_ptr<ThemesTypeInfo>> _themes;
     std::vector<std::string> _teamNames;
     Text* _scoreLine;
+    std::string _noThemesNotice;
 };
 
 }  // namespace wp

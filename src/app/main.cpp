@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
     }
     auto& quickRound = title.canvas->AddComponent<wp::QuickRound>(
         round, std::move(keptOn), std::vector<std::string>{texts.Get("teams.default_1"), texts.Get("teams.default_2")},
-        title.scoreLine);
+        title.scoreLine, texts.Get("error.cards_missing"));
     title.playButton->ClickEvent().Add([&quickRound] { quickRound.PlayButtonClicked(); });
 
     wp::Renderer renderer(window.Renderer(), fonts, resources);
