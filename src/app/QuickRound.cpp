@@ -48,7 +48,7 @@ void QuickRound::OnEnable() {
     if (Game::GameIsStarted()) {
         for (const auto& team : Game::instance->GetTeams()) {
             if (!line.empty()) line += "   ·   ";
-            line += team->GetName() + "  " + std::to_string(team->GetScore());
+            line += team->GetName() + ": " + std::to_string(team->GetScore());  // "Team 1  2" reads as one name
         }
     }
     _scoreLine->SetText(line);

@@ -48,7 +48,7 @@ TEST(QuickRoundTest, ThePlayButtonPlaysARoundAndTheTitleShowsTheScoresAfterIt) {
     q.f.Run(Timer::TOTAL_SECONDS + 3.0f);
     EXPECT_FALSE(q.f.parts.root->ActiveSelf());
     EXPECT_TRUE(q.f.turnScreen->ActiveSelf());
-    EXPECT_EQ(q.scoreLine->GetText(), "A  0   ·   B  0");
+    EXPECT_EQ(q.scoreLine->GetText(), "A: 0   ·   B: 0");
 }
 
 }  // namespace
