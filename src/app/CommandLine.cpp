@@ -118,7 +118,8 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
             return {{}, "unknown option '" + std::string(name) + "'"};
         }
         if (!value) {
-            if (i + 1 >= args.size()) return {{}, std::string(name) + " wants a value"};
+            // "--script --frames 5" forgot the file: the next option is not taken as the value.
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return {{}, std::string(name) + " wants a value"};
             value = args[++i];
         }
         if (auto error = Apply(name, *value, result.options)) return {{}, *error};

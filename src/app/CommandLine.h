@@ -16,7 +16,8 @@ public:
         std::string error;  // empty when the command line was understood
     };
 
-    // Parses the arguments after the program name; "--name value" and "--name=value" both work.
+    // Parses the arguments after the program name; "--name value" and "--name=value" both work
+    // (a value that itself starts with "--" only in the second form).
     static Result Parse(std::span<const std::string_view> args);
     // Parses main()'s arguments.
     static Result Parse(int argc, char** argv);

@@ -26,6 +26,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(o.quitAfter, 2.5);
     EXPECT_EQ(o.resourcesDir, "res");
     EXPECT_FALSE(o.showHelp);
+    EXPECT_EQ(ParseArgs({"--data-dir=--odd", "--script", "-"}).options.dataDir, "--odd");
 }
 
 TEST(CommandLineTest, DefaultsToAPortraitWindowAndTheDeviceLanguage) {
@@ -50,6 +51,7 @@ TEST(CommandLineTest, MistakesAreNamed) {
         {{"level2"}, "unexpected argument 'level2'"},
         {{"--size"}, "--size wants a value"},
         {{"--data-dir="}, "--data-dir wants a value"},
+        {{"--script", "--frames", "5"}, "--script wants a value"},
         {{"--size", "540"}, "--size wants WIDTHxHEIGHT in pixels, such as 540x960"},
         {{"--size", "0x960"}, "--size wants WIDTHxHEIGHT in pixels, such as 540x960"},
         {{"--size", "540x960x2"}, "--size wants WIDTHxHEIGHT in pixels, such as 540x960"},
