@@ -45,10 +45,8 @@ public:
         const Json* value = Find(key, true);
         if (!value) return 0;
         if (!value->is_number_integer() || value->get<long long>() < 1 || value->get<long long>() > 1000000) {
-            {
-            Fail(key, "is not a whole number of at least 1");
+            Fail(key, "is not a whole number from 1 to 1000000");
             return 0;
-        }
         }
         return value->get<int>();
     }
@@ -74,10 +72,8 @@ public:
         for (size_t i = 0; i < 4; ++i) {
             const Json& part = (*value)[i];
             if (!part.is_number() || part.get<double>() < 0.0 || part.get<double>() > 1.0) {
-                {
-            Fail(key, "has a part outside 0..1");
-            return Color{};
-        }
+                Fail(key, "has a part outside 0..1");
+                return Color{};
             }
             parts[i] = part.get<float>();
         }
