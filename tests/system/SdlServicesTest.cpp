@@ -37,6 +37,14 @@ TEST_F(SdlServicesTest, ShareCopiesTheLinkAndTellsTheApp) {
     EXPECT_STREQ(clipboard, "https://quorvan.example/wordparty");
     SDL_free(clipboard);
     EXPECT_EQ(notices, std::vector<std::string>{"https://quorvan.example/wordparty"});
+
+    for (const char* refused : {"file:///etc/passwd", "https://x.example/\nE forged log line", ""}) {
+        sheet.Share(refused);
+        clipboard = SDL_GetClipboardText();
+        EXPECT_STREQ(clipboard, "https://quorvan.example/wordparty") << refused;
+        SDL_free(clipboard);
+    }
+    EXPECT_EQ(notices.size(), 1u);
 }
 
 TEST_F(SdlServicesTest, PostFromAWorkerWakesTheWaitingLoopOnce) {

@@ -15,6 +15,7 @@ public:
 
     // Calls `onCopied` (on the main thread, inside Share) each time a link reached the clipboard.
     void SetCopiedHandler(CopiedHandler onCopied);
+    // Copies `link` to the clipboard when it is a web or mail address; anything else is refused and logged.
     void Share(std::string_view link) override;
 
 private:
