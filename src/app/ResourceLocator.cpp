@@ -17,10 +17,14 @@ std::filesystem::path ResourceLocator::Find(const std::string& overrideDir) {
     }
     char* base = SDL_GetBasePath();
     if (!base) return {};
-    const std::filesystem::path executableDir(base);
+    std::filesystem::path dir = std::filesystem::path(base).lexically_normal();
     SDL_free(base);
-    for (const auto& candidate : {executableDir / ".." / "resources", executableDir / "resources"}) {
-        if (LooksLikeResources(candidate)) return candidate.lexically_normal();
+    if (!dir.has_filename()) dir = dir.parent_path();  // SDL ends the folder with a slash
+    // A build folder may sit deeper than one level under the tree (out/debug/wordparty).
+    for (int level = 0; level <= MAX_LEVELS_UP; ++level) {
+        if (LooksLikeResources(dir / "resources")) return dir / "resources";
+        if (!dir.has_relative_path()) break;
+        dir = dir.parent_path();
     }
     return {};
 }

@@ -8,9 +8,12 @@ namespace wp {
 
 class ResourceLocator {
 public:
-    // `overrideDir` when given, else "resources" in the folder above the executable's
-    // (build/wordparty -> resources), else "resources" beside the executable. Empty when none
-    // of them holds the game's data.
+    // How many folders above the executable's are searched.
+    static constexpr int MAX_LEVELS_UP = 3;
+
+    // `overrideDir` when given, else the nearest "resources" beside the executable or in one of
+    // the MAX_LEVELS_UP folders above it (build/wordparty -> resources). Empty when none of
+    // them holds the game's data.
     static std::filesystem::path Find(const std::string& overrideDir);
     // Whether `dir` holds the game's data (its fonts).
     static bool LooksLikeResources(const std::filesystem::path& dir);
