@@ -59,11 +59,17 @@ int Fail(int status, const std::string& message) {
 // Reads and checks the script before anything opens, so a bad line stops the run at once.
 std::optional<std::vector<wp::ScriptStep>> LoadScript(const wp::LaunchOptions& options, std::string& error) {
     std::ifstream in(options.scriptFile, std::ios::binary);
-    if (!in) {
+    std::string text;
+    try {
+        // A folder opens but throws on the first read.
+        if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        in.setstate(std::ios::badbit);
+    }
+    if (!in || in.bad()) {
         error = "cannot read the script " + options.scriptFile;
         return std::nullopt;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     wp::Script::Result parsed = wp::Script::Parse(text);
     if (!parsed.error.empty()) {
         error = options.scriptFile + ": " + parsed.error;

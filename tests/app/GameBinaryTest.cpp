@@ -202,8 +202,10 @@ TEST_F(GameBinaryTest, BadCommandLinesAndScriptsExitWithTwoAndSayWhy) {
     EXPECT_EQ(Run("--script " + Quoted(bad)), 2);
     EXPECT_NE(errors.find("line 2: unknown step 'pinch'"), std::string::npos) << errors;
 
-    EXPECT_EQ(Run("--script " + Quoted(dir / "missing.txt")), 2);
-    EXPECT_NE(errors.find("cannot read the script"), std::string::npos) << errors;
+    for (const fs::path& unreadable : {dir / "missing.txt", dir}) {
+        EXPECT_EQ(Run("--script " + Quoted(unreadable)), 2) << unreadable;
+        EXPECT_NE(errors.find("cannot read the script"), std::string::npos) << errors;
+    }
 }
 
 TEST_F(GameBinaryTest, HelpListsTheOptionsAndTheScriptFormat) {
