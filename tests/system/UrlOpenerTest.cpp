@@ -1,6 +1,6 @@
 #include "platform/system/FakeUrlOpener.h"
 
-#include "core/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,6 @@
 
 namespace wp {
 namespace {
-
-class CapturingSink final : public LogSink {
-public:
-    void Write(LogLevel level, std::string_view line) override {
-        if (level == LogLevel::Error) errors.emplace_back(line);
-    }
-    std::vector<std::string> errors;
-};
 
 struct UrlCase {
     const char* url;
@@ -52,15 +44,12 @@ TEST(UrlOpenerTest, OpensOnlyWebAndMailAddresses) {
 }
 
 TEST(UrlOpenerTest, RefusalIsLoggedWithoutControlCharacters) {
-    CapturingSink sink;
-    Log::SetSink(&sink);
+    test::LogCapture log;
     FakeUrlOpener opener;
     opener.Open("file:///tmp/x\x1b[2J");
     opener.Open("https://quorvan.example/");
-    Log::SetSink(nullptr);
 
-    ASSERT_EQ(sink.errors.size(), 1u);
-    EXPECT_EQ(sink.errors[0], "URL__ refused = file:///tmp/x?[2J");
+    EXPECT_EQ(log.Lines(LogLevel::Error), std::vector<std::string>{"URL__ refused = file:///tmp/x?[2J"});
     EXPECT_EQ(opener.Opened(), std::vector<std::string>{"https://quorvan.example/"});
 }
 
