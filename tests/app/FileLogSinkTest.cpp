@@ -1,11 +1,11 @@
 #include "app/FileLogSink.h"
+#include "app/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 
 namespace wp {
@@ -15,21 +15,13 @@ namespace fs = std::filesystem;
 
 class FileLogSinkTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device seed;
-        dir = fs::temp_directory_path() / ("wordparty-log-test-" + std::to_string(seed()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
     static std::string Read(const fs::path& path) {
         std::ifstream in(path);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path dir;
+    test::TempFolder folder{"wordparty-log-test-"};
+    const fs::path& dir = folder.Path();
 };
 
 TEST_F(FileLogSinkTest, EachRunStartsAFreshFileAndKeepsThePreviousOne) {

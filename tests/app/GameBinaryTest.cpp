@@ -1,6 +1,8 @@
 // The game binary run headless as a player's machine would run it: a script of touches and
 // screenshots, and the exit status of bad command lines.
 
+#include "app/TempFolder.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -10,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <set>
 #include <string>
 #include <sys/wait.h>
@@ -23,16 +24,6 @@ namespace fs = std::filesystem;
 
 class GameBinaryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device seed;
-        dir = fs::temp_directory_path() / ("wordparty-app-test-" + std::to_string(seed()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-
     // Runs the binary with `args` under `env`; returns its exit status, with its error output in `errors`.
     int Run(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy") {
         const fs::path binary = fs::path(WP_BINARY_DIR) / "wordparty";
@@ -53,7 +44,8 @@ protected:
 
     std::string Quoted(const fs::path& p) const { return "'" + p.string() + "'"; }
 
-    fs::path dir;
+    test::TempFolder folder{"wordparty-app-test-"};
+    const fs::path& dir = folder.Path();
     std::string errors;
     std::string output;
 };
