@@ -210,7 +210,8 @@ int main(int argc, char** argv) {
     SDL_SetWindowTitle(window.Window(), texts.Get("app.title").c_str());
     SetWindowIcon(window.Window(), resources);
     const wp::TitleScreen::Parts title = wp::TitleScreen::Build(scene, display, texts);
-    title.canvas->AddComponent<wp::EveryFrame>([&services] { services.Update(); });
+    // The services' frame work goes on whichever screen is shown, so it hangs from no screen.
+    scene.CreateNode("AppServices")->AddComponent<wp::EveryFrame>([&services] { services.Update(); });
 
     // Until the match screens exist, the title screen's play button plays rounds of two teams.
     wp::Node* roundCanvas = scene.CreateCanvas("Round");
