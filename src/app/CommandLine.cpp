@@ -8,7 +8,7 @@
 namespace wp {
 namespace {
 
-constexpr int MAX_WINDOW_SIDE = 16384;
+constexpr int MAX_WINDOW_SIDE = LaunchOptions::MAX_WINDOW_SIDE;
 
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {

@@ -8,6 +8,9 @@
 namespace wp {
 
 struct LaunchOptions {
+    // The longest window side, in pixels; script positions stay within it too.
+    static constexpr int MAX_WINDOW_SIDE = 16384;
+
     std::string dataDir;        // store and logs; empty: the user's data folder
     std::string resourcesDir;   // the shipped data; empty: found next to the executable
     PixelSize windowSize{540, 960};

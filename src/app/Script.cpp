@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "app/LaunchOptions.h"
+
 #include <SDL_keyboard.h>
 
 #include <charconv>
@@ -36,11 +38,12 @@ std::optional<double> ParseSeconds(std::string_view word) {
     return value;
 }
 
-// Reads `count` coordinates (non-negative, finite) from `rest`.
+// Reads `count` coordinates (0 to the longest window side) from `rest`; larger numbers would
+// not fit the whole pixels of an input event.
 bool ParseCoordinates(std::string_view& rest, int count, float* out) {
     for (int i = 0; i < count; ++i) {
         const auto value = ParseSeconds(NextWord(rest));
-        if (!value) return false;
+        if (!value || *value > LaunchOptions::MAX_WINDOW_SIDE) return false;
         out[i] = static_cast<float>(*value);
     }
     return true;
@@ -106,7 +109,7 @@ std::string ParseStep(std::string_view line, ScriptStep& step) {
         float values[4] = {};
         if (!ParseCoordinates(rest, command->coordinates, values)) {
             return std::string(name) + (command->coordinates == 2 ? " wants X Y" : " wants X1 Y1 X2 Y2 SECONDS") +
-                   " (pixels, not negative)";
+                   " (pixels, 0 to " + std::to_string(LaunchOptions::MAX_WINDOW_SIDE) + ")";
         }
         step.x = values[0];
         step.y = values[1];
