@@ -6,19 +6,11 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Text.h"
-#include "platform/system/Display.h"
 
 #include <string>
 
 namespace wp {
 namespace {
-
-Node* Stretched(Node* parent, const char* name) {
-    Node* node = parent->CreateChild(name);
-    node->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    node->SetSizeDelta({0.0f, 0.0f});
-    return node;
-}
 
 // A node spanning `from`..`to` of its parent's height, full width with a margin.
 Node* Band(Node* parent, const char* name, float from, float to) {
@@ -43,17 +35,9 @@ Text& Label(Node* node, std::string text, float size, bool bold, Color color) {
 
 TitleScreen::Parts TitleScreen::Build(Scene& scene, const Display& display, const ScreenTexts& texts) {
     Node* canvas = scene.CreateCanvas("TitleScreen");
-    Stretched(canvas, "Background")->AddComponent<Image>().SetColor({0.13f, 0.11f, 0.24f, 1.0f});
-
-    // The content keeps clear of notches: its anchors span the display's safe area.
-    Node* safe = Stretched(canvas, "SafeArea");
-    const PixelSize size = display.Size();
-    const PixelRect area = display.SafeArea();
-    if (size.width > 0 && size.height > 0) {
-        safe->SetAnchors({static_cast<float>(area.x) / size.width, static_cast<float>(area.y) / size.height},
-                         {static_cast<float>(area.x + area.width) / size.width,
-                          static_cast<float>(area.y + area.height) / size.height});
-    }
+    ScreenLayout::Stretched(canvas, "Background")->AddComponent<Image>().SetColor({0.13f, 0.11f, 0.24f, 1.0f});
+    // The content keeps clear of notches.
+    Node* safe = ScreenLayout::SafeArea(canvas, display);
 
     Image& logo = Band(safe, "Logo", 0.55f, 0.85f)->AddComponent<Image>();
     logo.SetSprite("pictures/logo.svg");
