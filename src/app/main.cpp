@@ -50,6 +50,7 @@ namespace {
 
 constexpr int EXIT_CANNOT_START = 1;
 constexpr int EXIT_BAD_USAGE = 2;
+constexpr std::size_t MAX_SCRIPT_BYTES = 1024 * 1024;
 
 int Fail(int status, const std::string& message) {
     std::fprintf(stderr, "wordparty: %s\n", message.c_str());
@@ -61,8 +62,15 @@ std::optional<std::vector<wp::ScriptStep>> LoadScript(const wp::LaunchOptions& o
     std::ifstream in(options.scriptFile, std::ios::binary);
     std::string text;
     try {
-        // A folder opens but throws on the first read.
-        if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // A folder opens but throws on the first read; /dev/zero would never end.
+        for (std::istreambuf_iterator<char> at(in), end; in && at != end; ++at) {
+            if (text.size() == MAX_SCRIPT_BYTES) {
+                error = "the script " + options.scriptFile + " is larger than " +
+                        std::to_string(MAX_SCRIPT_BYTES / 1024) + " KiB";
+                return std::nullopt;
+            }
+            text.push_back(*at);
+        }
     } catch (const std::ios_base::failure&) {
         in.setstate(std::ios::badbit);
     }

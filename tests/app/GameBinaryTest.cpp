@@ -198,6 +198,8 @@ TEST_F(GameBinaryTest, BadCommandLinesAndScriptsExitWithTwoAndSayWhy) {
         EXPECT_EQ(Run("--script " + Quoted(unreadable)), 2) << unreadable;
         EXPECT_NE(errors.find("cannot read the script"), std::string::npos) << errors;
     }
+    EXPECT_EQ(Run("--script /dev/zero"), 2);
+    EXPECT_NE(errors.find("is larger than 1024 KiB"), std::string::npos) << errors;
 }
 
 TEST_F(GameBinaryTest, HelpListsTheOptionsAndTheScriptFormat) {
