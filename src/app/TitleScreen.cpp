@@ -45,7 +45,7 @@ TitleScreen::Parts TitleScreen::Build(Scene& scene, const Display& display, cons
     logo.SetRaycastTarget(false);
 
     Label(Band(safe, "Title", 0.42f, 0.54f), texts.Get("app.title"), 120.0f, true, {1.0f, 0.78f, 0.24f, 1.0f});
-    Label(Band(safe, "Welcome", 0.30f, 0.40f), "Բարի գալուստ · Welcome", 56.0f, false, Color::White());
+    Label(Band(safe, "Welcome", 0.30f, 0.40f), texts.Get("app.tagline"), 56.0f, false, Color::White());
     Text& scores = Label(Band(safe, "Scores", 0.22f, 0.29f), "", 52.0f, true, {0.75f, 0.75f, 0.85f, 1.0f});
 
     Button& play = ScreenLayout::MakeButton(safe, "PlayButton", {0.5f, 0.12f}, {0.0f, 0.0f}, {560.0f, 170.0f},
