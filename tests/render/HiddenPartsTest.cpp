@@ -2,6 +2,7 @@
 // drawn with hidden parts skipped and with every item drawn whole, through SoftwareCanvas and
 // through SDL's own software drawing, and the pictures must be the same.
 
+#include "render/ImageCompare.h"
 #include "render/TestResources.h"
 
 #include "platform/engine/Image.h"
@@ -175,28 +176,12 @@ protected:
     Scene scene;
 };
 
-// The first pixel where two pictures differ, or "" when none does.
-std::string FirstDifference(const SDL_Surface* a, const SDL_Surface* b) {
-    for (int y = 0; y < a->h; ++y) {
-        const auto* rowA = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
-        const auto* rowB = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
-        for (int x = 0; x < a->w; ++x) {
-            if (rowA[x] != rowB[x]) {
-                char text[96];
-                std::snprintf(text, sizeof text, "(%d, %d): %08X skipped, %08X whole", x, y, rowA[x], rowB[x]);
-                return text;
-            }
-        }
-    }
-    return "";
-}
-
 TEST_P(HiddenPartsTest, SkippingHiddenPartsChangesNoPixel) {
     for (const bool canvas : {true, false}) {
         SCOPED_TRACE(canvas ? "SoftwareCanvas" : "SDL drawing");
         SDL_Surface* skipped = Draw(true, canvas);
         SDL_Surface* whole = Draw(false, canvas);
-        EXPECT_EQ(FirstDifference(skipped, whole), "");
+        EXPECT_EQ(test::FirstDifference(skipped, whole), "");
         SDL_FreeSurface(skipped);
         SDL_FreeSurface(whole);
     }

@@ -4,10 +4,30 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace wp::test {
+
+std::string FirstDifference(const SDL_Surface* a, const SDL_Surface* b, int channelTolerance) {
+    for (int y = 0; y < a->h; ++y) {
+        const auto* rowA = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
+        const auto* rowB = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+        for (int x = 0; x < a->w; ++x) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int ca = static_cast<int>((rowA[x] >> shift) & 0xFF);
+                const int cb = static_cast<int>((rowB[x] >> shift) & 0xFF);
+                if (std::abs(ca - cb) > channelTolerance) {
+                    char text[96];
+                    std::snprintf(text, sizeof text, "(%d, %d): %08X against %08X", x, y, rowA[x], rowB[x]);
+                    return text;
+                }
+            }
+        }
+    }
+    return "";
+}
 
 bool UpdatingReferences() {
     const char* value = std::getenv("WP_UPDATE_REFERENCE_IMAGES");

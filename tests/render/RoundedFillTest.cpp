@@ -2,6 +2,7 @@
 // (SoftwareCanvas) or through SDL's software renderer, which copies corner pictures already in
 // the fill's colour. Blends round differently, so channels may differ by a little.
 
+#include "render/ImageCompare.h"
 #include "platform/render/QuadPainter.h"
 
 #include <SDL.h>
@@ -57,30 +58,10 @@ protected:
     }
 };
 
-// The first pixel where a channel differs by more than `tolerance`, or "" when none does.
-std::string FirstDifference(const SDL_Surface* a, const SDL_Surface* b, int tolerance) {
-    for (int y = 0; y < a->h; ++y) {
-        const auto* rowA = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
-        const auto* rowB = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
-        for (int x = 0; x < a->w; ++x) {
-            for (int shift = 0; shift < 24; shift += 8) {
-                const int ca = static_cast<int>((rowA[x] >> shift) & 0xFF);
-                const int cb = static_cast<int>((rowB[x] >> shift) & 0xFF);
-                if (std::abs(ca - cb) > tolerance) {
-                    char text[96];
-                    std::snprintf(text, sizeof text, "(%d, %d): %08X canvas, %08X SDL", x, y, rowA[x], rowB[x]);
-                    return text;
-                }
-            }
-        }
-    }
-    return "";
-}
-
 TEST_P(RoundedFillTest, CanvasAndSdlDrawTheSameShape) {
     SDL_Surface* canvas = Draw(true);
     SDL_Surface* sdl = Draw(false);
-    EXPECT_EQ(FirstDifference(canvas, sdl, 2), "");
+    EXPECT_EQ(test::FirstDifference(canvas, sdl, 2), "");
     SDL_FreeSurface(canvas);
     SDL_FreeSurface(sdl);
 }

@@ -2,6 +2,7 @@
 // SoftwareCanvas copies it or SDL's software renderer does: the same pixels are sampled, and
 // only the blend's rounding may differ a little.
 
+#include "render/ImageCompare.h"
 #include "platform/render/QuadPainter.h"
 
 #include <SDL.h>
@@ -76,28 +77,10 @@ protected:
     }
 };
 
-// The first pixel where a channel differs by more than `tolerance`, or "" when none does.
-std::string FirstDifference(const SDL_Surface* a, const SDL_Surface* b, int tolerance) {
-    for (int y = 0; y < a->h; ++y) {
-        const auto* rowA = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
-        const auto* rowB = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
-        for (int x = 0; x < a->w; ++x) {
-            for (int shift = 0; shift < 24; shift += 8) {
-                if (std::abs(static_cast<int>((rowA[x] >> shift) & 0xFF) - static_cast<int>((rowB[x] >> shift) & 0xFF)) > tolerance) {
-                    char text[96];
-                    std::snprintf(text, sizeof text, "(%d, %d): %08X canvas, %08X SDL", x, y, rowA[x], rowB[x]);
-                    return text;
-                }
-            }
-        }
-    }
-    return "";
-}
-
 TEST_P(StretchedPictureTest, CanvasAndSdlSampleTheSamePixels) {
     SDL_Surface* canvas = Draw(true);
     SDL_Surface* sdl = Draw(false);
-    EXPECT_EQ(FirstDifference(canvas, sdl, 2), "");
+    EXPECT_EQ(test::FirstDifference(canvas, sdl, 2), "");
     SDL_FreeSurface(canvas);
     SDL_FreeSurface(sdl);
 }
