@@ -1,5 +1,5 @@
 #include "app/FileLogSink.h"
-#include "app/TempFolder.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    test::TempFolder folder{"wordparty-log-test-"};
+    test::TempDir folder{"wordparty-log-test-"};
     const fs::path& dir = folder.Path();
 };
 

@@ -1,7 +1,7 @@
 // The game binary run headless as a player's machine would run it: a script of touches and
 // screenshots, and the exit status of bad command lines.
 
-#include "app/TempFolder.h"
+#include "support/TempDir.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -44,7 +44,7 @@ protected:
 
     std::string Quoted(const fs::path& p) const { return "'" + p.string() + "'"; }
 
-    test::TempFolder folder{"wordparty-app-test-"};
+    test::TempDir folder{"wordparty-app-test-"};
     const fs::path& dir = folder.Path();
     std::string errors;
     std::string output;

@@ -2,6 +2,7 @@
 // Helpers of the base platform tests: a temporary folder of the test's own and a log that
 // records its lines.
 
+#include "support/TempDir.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -17,28 +18,6 @@
 #include <vector>
 
 namespace wp::test {
-
-// A new empty folder under the system's temporary folder, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wp-base-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Writes `content` to `file`, byte for byte, creating its folders.
 inline void WriteFile(const std::filesystem::path& file, const std::string& content) {

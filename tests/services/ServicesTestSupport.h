@@ -2,6 +2,7 @@
 // Helpers of the services tests: the log recorder, a temporary data folder and a frame pump
 // that delivers the main-thread completions.
 
+#include "support/TempDir.h"
 #include "core/MainThread.h"
 #include "support/LogCapture.h"
 
@@ -18,24 +19,6 @@
 #include <vector>
 
 namespace wp::test {
-
-// A fresh folder under the system's temporary folder, removed with its content.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wp-services-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Runs an action when the scope ends.
 class AtExit {
