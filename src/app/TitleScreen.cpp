@@ -1,7 +1,7 @@
 #include "app/TitleScreen.h"
 
 #include "app/content/ScreenTexts.h"
-#include "app/round/ScreenLayout.h"
+#include "ui/ScreenLayout.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Scene.h"

@@ -3,6 +3,7 @@
 #include "core/KeyValueStore.h"
 #include "core/Log.h"
 #include "core/RandomSource.h"
+#include "model/AnalyticsEvents.h"
 #include "model/AnalyticsLog.h"
 #include "model/CardReader.h"
 #include "model/CardView.h"
@@ -14,16 +15,6 @@
 #include <string>
 
 namespace wp {
-namespace {
-
-// The analytics event of a new match. The analytics wrapper (FirebaseManager::GAME_SELECTED_SCORE
-// and FirebaseManager::SCORE_PARAM_NAME in src/services) names the same texts; the model sits
-// below it and cannot include it.
-constexpr std::string_view GAME_SELECTED_SCORE_EVENT = "game_selected_score";
-constexpr std::string_view SCORE_PARAM = "score";
-
-}  // namespace
-
 Game::Game(Teams teams, Themes selectedCardTypes)
     : _teamsCount(static_cast<int>(teams.size())), _teams(std::move(teams)) {
     _atLeastOneRoundPlayed = false;
@@ -35,7 +26,7 @@ Game::Game(Teams teams, Themes selectedCardTypes)
         _levelsAvailableIndexes.push_back(theme->GetShuffledArrayOfLevels());
 
     if (AnalyticsLog* analytics = ModelServices::Current().analytics)
-        analytics->LogEvent(GAME_SELECTED_SCORE_EVENT, SCORE_PARAM, std::to_string(_gameEndScore));
+        analytics->LogEvent(AnalyticsEvents::GAME_SELECTED_SCORE, AnalyticsEvents::SCORE_PARAM_NAME, std::to_string(_gameEndScore));
 }
 
 void Game::SetCurrentGame(std::shared_ptr<Game> game) { instance = std::move(game); }

@@ -34,6 +34,8 @@ public:
     static constexpr std::string_view REACHED_INDEX_PREF = "com.quorvan.quorvan.REACHED_INDEX_PREF";
     // End score when none is stored.
     static constexpr int DEFAULT_END_SCORE = 100;
+    // Length of a round in seconds; the countdown, the recording and the round screen use it.
+    static constexpr float ROUND_SECONDS = 60.0f;
     // Cards in one batch.
     static constexpr int BATCH_SIZE = 6;
 

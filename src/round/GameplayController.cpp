@@ -2,6 +2,7 @@
 
 #include "audio/SfxSounds.h"
 #include "core/Log.h"
+#include "model/AnalyticsEvents.h"
 #include "model/AnalyticsLog.h"
 #include "model/CardReader.h"
 #include "model/ModelServices.h"
@@ -14,7 +15,6 @@
 #include "round/Card.h"
 #include "round/Microphone.h"
 #include "round/Timer.h"
-#include "services/FirebaseManager.h"
 
 #include <string>
 
@@ -95,7 +95,7 @@ void GameplayController::StartLevel() {
     SetRoundButtonsInteractable(true);
     if (Game::sRecordingIsEnabled) StartRecording();
     if (AnalyticsLog* analytics = ModelServices::Current().analytics)
-        analytics->LogEvent(FirebaseManager::ROUND_STARTED);
+        analytics->LogEvent(AnalyticsEvents::ROUND_STARTED);
 }
 
 void GameplayController::AdvanceIndex() {
@@ -181,15 +181,15 @@ void GameplayController::LogRound() const {
     AnalyticsLog* analytics = ModelServices::Current().analytics;
     const Game* game = Game::instance.get();
     if (!analytics || !game) return;
-    analytics->LogEvent(FirebaseManager::ROUND_COMPLETED);
-    analytics->LogEvent(FirebaseManager::WORDS_GUESSED_COUNT, FirebaseManager::WORDS_COUNT_PARAM_NAME,
+    analytics->LogEvent(AnalyticsEvents::ROUND_COMPLETED);
+    analytics->LogEvent(AnalyticsEvents::WORDS_GUESSED_COUNT, AnalyticsEvents::WORDS_COUNT_PARAM_NAME,
                         std::to_string(game->GetLastRoundScore()));
     for (const HistoryCard& card : game->GetRoundCards()) {
         for (const auto& word : card._words) {
             if (!word) continue;
-            analytics->LogEvent(FirebaseManager::WORD_SHOWN, FirebaseManager::WORD_PARAM_NAME, word->GetWord());
+            analytics->LogEvent(AnalyticsEvents::WORD_SHOWN, AnalyticsEvents::WORD_PARAM_NAME, word->GetWord());
             if (word->IsGuessed())
-                analytics->LogEvent(FirebaseManager::WORD_GUESSED, FirebaseManager::WORD_PARAM_NAME, word->GetWord());
+                analytics->LogEvent(AnalyticsEvents::WORD_GUESSED, AnalyticsEvents::WORD_PARAM_NAME, word->GetWord());
         }
     }
 }

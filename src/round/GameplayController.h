@@ -32,7 +32,7 @@ class Timer;
 class GameplayController : public Component {
 public:
     static constexpr float TIME_IS_UP_SOUND_SECONDS = 1.9f;  // left for the time-up sound
-    static constexpr double RECORDING_CLIP_SECONDS = 60.0;   // capacity of one segment's clip
+    static constexpr double RECORDING_CLIP_SECONDS = Game::ROUND_SECONDS;  // capacity of one segment's clip
     static constexpr int RECORDING_RATE = 44100;              // samples per second
     // Cards tried in a row for one place before giving up on unreadable card files.
     static constexpr int MAX_CARD_READ_ATTEMPTS = 60;
@@ -50,7 +50,7 @@ public:
 
     int index = 0;                        // batch position of the card dealt last (third place)
     Game::LevelsBatch _arrayOfShuffledLevels;  // the current batch
-    float startTime = 60.0f;              // time left when the current segment started
+    float startTime = Game::ROUND_SECONDS;  // time left when the current segment started
     std::shared_ptr<AudioClip> audioSource;  // the clip being captured into, while capturing
 
     // A copy with the same settings, outside any round.

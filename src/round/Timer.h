@@ -11,6 +11,7 @@
 // PauseTimer(true) and the play button to PauseTimer(false). `_gameplayController` is looked up
 // in the scene when null.
 
+#include "model/Game.h"
 #include "core/Color.h"
 #include "model/CardPackageType.h"
 #include "platform/engine/Component.h"
@@ -27,7 +28,7 @@ class Text;
 
 class Timer : public Component {
 public:
-    static constexpr float TOTAL_SECONDS = 60.0f;
+    static constexpr float TOTAL_SECONDS = Game::ROUND_SECONDS;
     static constexpr float LOW_TIMER_SECONDS = 5.0f;        // warning colour from here down
     static constexpr float WARNING_SOUND_SECONDS = 5.0f;    // warning sound from here down...
     static constexpr float WARNING_SOUND_MIN_SECONDS = 2.0f;  // ...while above this

@@ -2,6 +2,7 @@
 // The one process-wide wrapper through which the game reports analytics events and reads the
 // remote configuration (the order of the other-games showcase). Main thread only.
 
+#include "model/AnalyticsEvents.h"
 #include "model/AnalyticsLog.h"
 #include "services/DependencyStatus.h"
 
@@ -18,35 +19,34 @@ struct FetchTask;
 
 class FirebaseManager final : public AnalyticsLog {
 public:
-    // Event names.
-    static constexpr std::string_view GAME_SELECTED_SCORE = "game_selected_score";
-    static constexpr std::string_view GAME_STARTED = "game_started";
-    static constexpr std::string_view TEAMS_COUNT = "teams_count";
-    static constexpr std::string_view SELECTED_PACKS = "selected_packs";
-    static constexpr std::string_view ROUND_STARTED = "round_started";
-    static constexpr std::string_view ROUND_COMPLETED = "round_completed";
-    static constexpr std::string_view WORDS_GUESSED_COUNT = "words_guessed_count";
-    static constexpr std::string_view WORD_SHOWN = "word_shown";
-    static constexpr std::string_view WORD_GUESSED = "word_guessed";
-    static constexpr std::string_view LISTEN_RECORD_BTN_CLICKED = "listen_record_btn_clicked";
-    static constexpr std::string_view GAME_COMPLETED = "game_completed";
-    static constexpr std::string_view WINNER_SCORE = "winner_score";
-    static constexpr std::string_view AUDIO_RECORD_ENABLED = "audio_record_enabled";
-    static constexpr std::string_view OPEN_FB_BTN_CLICKED = "open_fb_btn_clicked";
-    static constexpr std::string_view OPEN_INSTA_BTN_CLICKED = "open_insta_btn_clicked";
-    static constexpr std::string_view OPEN_YOUTUBE_BTN_CLICKED = "open_youtube_btn_clicked";
-    static constexpr std::string_view OPEN_WEB_BTN_CLICKED = "open_web_btn_clicked";
-    static constexpr std::string_view SHARE_GAME_BTN_CLICKED = "share_btn_clicked";
-    static constexpr std::string_view SEND_EMAIL_BTN_CLICKED = "send_email_btn_clicked";
-    static constexpr std::string_view RATE_BTN_CLICKED = "rate_btn_clicked";
-    static constexpr std::string_view RATE_NEXT_TIME_BTN_CLICKED = "rate_next_time_btn_clicked";
-    // Parameter names.
-    static constexpr std::string_view WORD_PARAM_NAME = "word";
-    static constexpr std::string_view WORDS_COUNT_PARAM_NAME = "words_count";
-    static constexpr std::string_view TEAM_PARAM_NAME = "team";
-    static constexpr std::string_view SCORE_PARAM_NAME = "score";
-    static constexpr std::string_view AVERAGE_SCORE_PARAM_NAME = "average_score";
-    static constexpr std::string_view PACK_PARAM_NAME = "pack";
+    // Event and parameter names (written once, in the model).
+    static constexpr std::string_view GAME_SELECTED_SCORE = AnalyticsEvents::GAME_SELECTED_SCORE;
+    static constexpr std::string_view GAME_STARTED = AnalyticsEvents::GAME_STARTED;
+    static constexpr std::string_view TEAMS_COUNT = AnalyticsEvents::TEAMS_COUNT;
+    static constexpr std::string_view SELECTED_PACKS = AnalyticsEvents::SELECTED_PACKS;
+    static constexpr std::string_view ROUND_STARTED = AnalyticsEvents::ROUND_STARTED;
+    static constexpr std::string_view ROUND_COMPLETED = AnalyticsEvents::ROUND_COMPLETED;
+    static constexpr std::string_view WORDS_GUESSED_COUNT = AnalyticsEvents::WORDS_GUESSED_COUNT;
+    static constexpr std::string_view WORD_SHOWN = AnalyticsEvents::WORD_SHOWN;
+    static constexpr std::string_view WORD_GUESSED = AnalyticsEvents::WORD_GUESSED;
+    static constexpr std::string_view LISTEN_RECORD_BTN_CLICKED = AnalyticsEvents::LISTEN_RECORD_BTN_CLICKED;
+    static constexpr std::string_view GAME_COMPLETED = AnalyticsEvents::GAME_COMPLETED;
+    static constexpr std::string_view WINNER_SCORE = AnalyticsEvents::WINNER_SCORE;
+    static constexpr std::string_view AUDIO_RECORD_ENABLED = AnalyticsEvents::AUDIO_RECORD_ENABLED;
+    static constexpr std::string_view OPEN_FB_BTN_CLICKED = AnalyticsEvents::OPEN_FB_BTN_CLICKED;
+    static constexpr std::string_view OPEN_INSTA_BTN_CLICKED = AnalyticsEvents::OPEN_INSTA_BTN_CLICKED;
+    static constexpr std::string_view OPEN_YOUTUBE_BTN_CLICKED = AnalyticsEvents::OPEN_YOUTUBE_BTN_CLICKED;
+    static constexpr std::string_view OPEN_WEB_BTN_CLICKED = AnalyticsEvents::OPEN_WEB_BTN_CLICKED;
+    static constexpr std::string_view SHARE_GAME_BTN_CLICKED = AnalyticsEvents::SHARE_GAME_BTN_CLICKED;
+    static constexpr std::string_view SEND_EMAIL_BTN_CLICKED = AnalyticsEvents::SEND_EMAIL_BTN_CLICKED;
+    static constexpr std::string_view RATE_BTN_CLICKED = AnalyticsEvents::RATE_BTN_CLICKED;
+    static constexpr std::string_view RATE_NEXT_TIME_BTN_CLICKED = AnalyticsEvents::RATE_NEXT_TIME_BTN_CLICKED;
+    static constexpr std::string_view WORD_PARAM_NAME = AnalyticsEvents::WORD_PARAM_NAME;
+    static constexpr std::string_view WORDS_COUNT_PARAM_NAME = AnalyticsEvents::WORDS_COUNT_PARAM_NAME;
+    static constexpr std::string_view TEAM_PARAM_NAME = AnalyticsEvents::TEAM_PARAM_NAME;
+    static constexpr std::string_view SCORE_PARAM_NAME = AnalyticsEvents::SCORE_PARAM_NAME;
+    static constexpr std::string_view AVERAGE_SCORE_PARAM_NAME = AnalyticsEvents::AVERAGE_SCORE_PARAM_NAME;
+    static constexpr std::string_view PACK_PARAM_NAME = AnalyticsEvents::PACK_PARAM_NAME;
     // The remote-configuration key of the showcase order.
     static constexpr std::string_view PHYSICAL_PRODUCTS_ORDER = "PHYSICAL_PRODUCTS_ORDER";
     // The showcase order until a remote one is activated: "q", then "a" to "p".

@@ -12,7 +12,7 @@
 #include "round/GameplayController.h"
 #include "round/Timer.h"
 #include "round/WordGraphic.h"
-#include "services/FirebaseManager.h"
+#include "model/AnalyticsEvents.h"
 
 #include <gmock/gmock.h>
 
@@ -201,14 +201,14 @@ TEST_F(GameplayControllerTest, TheLeaveDialogDoesNotOpenOnceTheRoundIsOver) {
     EXPECT_EQ(Game::instance->GetRoundCards().size(), 1u);
     Step(200);
     int completed = 0;
-    for (const auto& e : analytics.events) completed += e.name == FirebaseManager::ROUND_COMPLETED;
+    for (const auto& e : analytics.events) completed += e.name == AnalyticsEvents::ROUND_COMPLETED;
     EXPECT_EQ(completed, 1);
 }
 
 TEST_F(GameplayControllerTest, TheEndOfARoundIsLoggedCardByCardAndWordByWord) {
     NewMatch();
     StartRound();
-    ASSERT_EQ(analytics.events.back().name, FirebaseManager::ROUND_STARTED);
+    ASSERT_EQ(analytics.events.back().name, AnalyticsEvents::ROUND_STARTED);
     const std::vector<std::string> a = Shown(*top);
     FinishTopCard();
     FinishAnimation();
@@ -226,7 +226,7 @@ TEST_F(GameplayControllerTest, TheEndOfARoundIsLoggedCardByCardAndWordByWord) {
         expected.push_back({"word_shown", "word", b[i]});
         if (i == 1 || i == 3) expected.push_back({"word_guessed", "word", b[i]});
     }
-    EXPECT_THAT(EventsAfter(FirebaseManager::ROUND_STARTED), ElementsAreArray(expected));
+    EXPECT_THAT(EventsAfter(AnalyticsEvents::ROUND_STARTED), ElementsAreArray(expected));
 }
 
 TEST_F(GameplayControllerTest, ARoundWithoutGuessesLogsZeroAndEveryWordShown) {
@@ -236,7 +236,7 @@ TEST_F(GameplayControllerTest, ARoundWithoutGuessesLogsZeroAndEveryWordShown) {
     RunOut();
     std::vector<Event> expected{{"round_completed", "", ""}, {"words_guessed_count", "words_count", "0"}};
     for (const auto& w : words) expected.push_back({"word_shown", "word", w});
-    EXPECT_THAT(EventsAfter(FirebaseManager::ROUND_STARTED), ElementsAreArray(expected));
+    EXPECT_THAT(EventsAfter(AnalyticsEvents::ROUND_STARTED), ElementsAreArray(expected));
 }
 
 TEST_F(GameplayControllerTest, TimeRunningOutDuringTheNextCardAnimationCountsTheFinishedCardOnce) {

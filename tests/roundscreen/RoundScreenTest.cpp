@@ -2,8 +2,8 @@
 // area, the ten closed-card states and the controls acting on the round.
 
 #include "app/round/ClosedCardStates.h"
-#include "app/round/FitInParent.h"
-#include "app/round/TextFitter.h"
+#include "ui/FitInParent.h"
+#include "ui/TextFitter.h"
 #include "app/round/TimerRing.h"
 #include "platform/engine/AnimationPlayer.h"
 #include "platform/engine/Button.h"

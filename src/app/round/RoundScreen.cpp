@@ -2,8 +2,8 @@
 
 #include "app/content/ScreenTexts.h"
 #include "app/round/ClosedCardStates.h"
-#include "app/round/FitInParent.h"
-#include "app/round/ScreenLayout.h"
+#include "ui/FitInParent.h"
+#include "ui/ScreenLayout.h"
 #include "app/round/TimeUpBanner.h"
 #include "app/round/TimerRing.h"
 #include "platform/engine/AnimationPlayer.h"
@@ -139,7 +139,7 @@ void BuildTimer(Node* topBar, const ScreenTexts& texts, RoundScreen::Parts& part
     ring.CreateDots(124.0f, 20.0f);
 
     Node* number = Placed(node, "Number", {0.5f, 0.5f}, {0.0f, 18.0f}, {220.0f, 130.0f});
-    timer._timerText = &Label(number, "60", 116.0f, Color::White(), true);
+    timer._timerText = &Label(number, std::to_string(static_cast<int>(Timer::TOTAL_SECONDS)), 116.0f, Color::White(), true);
     Node* seconds = Placed(node, "Seconds", {0.5f, 0.5f}, {0.0f, -66.0f}, {200.0f, 52.0f});
     timer._timerSecondsText = &Label(seconds, texts.Get("round.seconds"), 44.0f, Color::White());
     parts.timer = &timer;

@@ -1,6 +1,6 @@
 #include "app/round/TimerRing.h"
 
-#include "app/round/ScreenLayout.h"
+#include "ui/ScreenLayout.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Node.h"

@@ -1,6 +1,6 @@
-#include "app/round/ScreenLayout.h"
+#include "ui/ScreenLayout.h"
 
-#include "app/round/TextFitter.h"
+#include "ui/TextFitter.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Node.h"

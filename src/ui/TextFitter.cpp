@@ -1,4 +1,4 @@
-#include "app/round/TextFitter.h"
+#include "ui/TextFitter.h"
 
 #include "platform/engine/Node.h"
 #include "platform/engine/Text.h"

@@ -1,4 +1,4 @@
-#include "app/round/FitInParent.h"
+#include "ui/FitInParent.h"
 
 #include "platform/engine/Node.h"
 
