@@ -9,11 +9,18 @@
 // Build and its wiring in Connect.
 
 #include "app/TitleScreen.h"
+#include "app/match/ResultsScreen.h"
+#include "app/match/ReviewScreen.h"
+#include "app/match/TeamEntryScreen.h"
+#include "app/match/TurnScreen.h"
 #include "app/round/RoundScreen.h"
+
+#include <memory>
 
 namespace wp {
 
-class QuickRound;
+class EndScoreLock;
+class ThemeSelection;
 struct ScreenContext;
 
 class Screens {
@@ -21,18 +28,32 @@ public:
     // Builds and connects every screen of `context`, which must outlive them; the first
     // screen is shown.
     explicit Screens(const ScreenContext& context);
+    ~Screens();
     Screens(const Screens&) = delete;
     Screens& operator=(const Screens&) = delete;
 
+    // Team entry asks `selection` for the switched-on themes instead of the stored switches.
+    void SetThemeSelection(ThemeSelection* selection);
+    // The settings' end-score choice that team entry locks and the turn screen's leave and the
+    // results' new game unlock (none until set).
+    void SetEndScoreLock(EndScoreLock* lock);
+    // The settings changed the end score: the turn screen decides its buttons again.
+    void EndScoreWasChanged();
+
     TitleScreen::Parts title;
+    TeamEntryScreen::Parts teams;
+    TurnScreen::Parts turn;
     RoundScreen::Parts round;
-    QuickRound* quickRound = nullptr;
+    ReviewScreen::Parts review;
+    ResultsScreen::Parts results;
 
 private:
     void Build();
     void Connect();
+    void ConnectMatch();
 
     const ScreenContext& _context;
+    std::unique_ptr<ThemeSelection> _storedThemes;
 };
 
 }  // namespace wp

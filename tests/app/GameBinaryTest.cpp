@@ -116,8 +116,9 @@ TEST_F(GameBinaryTest, LanguageAndSafeAreaOptionsChangeWhatIsShown) {
 }
 
 TEST_F(GameBinaryTest, PlayButtonPlaysARoundAndTheDeckGoesOnInTheNextRun) {
-    // The play button sits low in the middle of the title screen; the round then runs out.
-    const fs::path script = Write("round.txt", "0.2 tap 270 812\n65 quit\n");
+    // The title's play button, team entry's play button and the turn screen's start button, all
+    // low in the middle of their screens; the round then runs out.
+    const fs::path script = Write("round.txt", "0.2 tap 270 812\n0.8 tap 270 592\n1.4 tap 270 800\n66 quit\n");
     const auto playRound = [&]() -> std::vector<std::string> {
         fs::remove(dir / "data" / "wordparty.log");
         EXPECT_EQ(Run("--lang en --data-dir " + Quoted(dir / "data") + " --script " + Quoted(script)), 0) << errors;

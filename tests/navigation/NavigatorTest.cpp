@@ -100,6 +100,8 @@ TEST(NavigatorTest, EscapeOnTheRoundOpensTheLeaveDialogAndEscapeAgainGoesOn) {
     test::ScreensFixture app;
     RoundScreen::Parts& round = app.screens->round;
     app.Tap(app.screens->title.playButton->GetNode());
+    app.Tap(app.screens->teams.playButton->GetNode());
+    app.Tap(app.screens->turn.playButton->GetNode());
     app.Run(0.5f);
     ASSERT_TRUE(round.root->ActiveInHierarchy());
     ASSERT_TRUE(round.timer->IsRunning());
