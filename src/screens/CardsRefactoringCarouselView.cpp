@@ -28,7 +28,11 @@ void CardsRefactoringCarouselView::SetCardsInfo() {
     if (Game::instance) {
         for (HistoryCard& card : CountedCards(*Game::instance)) items.emplace_back(std::move(card));
     }
-    UpdateContents(std::move(items));  // the active index is clamped to the items left
+    // The active index is clamped to the items left; a card that moves into the centre that
+    // way was not swiped to, so it brings no swipe sound.
+    const bool couldPlay = _sCanPlaySound;
+    UpdateContents(std::move(items));
+    _sCanPlaySound = couldPlay;
     sLastActiveIndex = ActiveIndex();
     SetChangeHandler([this](int index) { Changed(index); });
 }
