@@ -8,7 +8,7 @@
 #include "app/ScreenContext.h"
 #include "app/Screens.h"
 #include "app/Script.h"
-#include "app/ScriptPlayer.h"
+#include "platform/render/ScriptPlayer.h"
 #include "app/EveryFrame.h"
 #include "app/content/ScreenTexts.h"
 #include "app/content/ThemeRecords.h"
