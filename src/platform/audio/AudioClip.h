@@ -17,7 +17,8 @@ public:
     AudioClip(int rate, int channels, int64_t capacityFrames = 0, bool wrap = false);
 
     // The clip of a WAV file converted to float at `rate` (mono stays mono, more than two
-    // channels become stereo); an empty clip, with the reason logged, when it cannot be read.
+    // channels become stereo); an empty clip (silence), with the reason logged, when it cannot
+    // be read or its header is outside what WavHeader takes.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& file, int rate);
     // A clip holding a copy of `interleaved` samples.
     static std::shared_ptr<AudioClip> FromSamples(std::span<const float> interleaved, int rate,
