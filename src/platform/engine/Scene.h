@@ -103,7 +103,8 @@ public:
     // a frame or a condition, a finger is down or a scroll moves. Otherwise the loop may sleep
     // until an event or SecondsUntilNextWake().
     bool WantsNextFrame() const;
-    // Seconds until the earliest routine waiting for seconds is due (a large number if none).
+    // Seconds until the earliest routine waiting for seconds is due or a component asks to be
+    // woken (Component::SecondsUntilWake); a large number if none.
     float SecondsUntilNextWake() const;
 
     // The visible nodes with a graphic, in draw order, inactive subtrees skipped.
