@@ -1,6 +1,6 @@
 #include "app/ResourceLocator.h"
 
-#include <SDL.h>
+#include "platform/system/ExecutableDir.h"
 
 #include <system_error>
 
@@ -15,11 +15,8 @@ std::filesystem::path ResourceLocator::Find(const std::string& overrideDir) {
     if (!overrideDir.empty()) {
         return LooksLikeResources(overrideDir) ? std::filesystem::path(overrideDir) : std::filesystem::path();
     }
-    char* base = SDL_GetBasePath();
-    if (!base) return {};
-    std::filesystem::path dir = std::filesystem::path(base).lexically_normal();
-    SDL_free(base);
-    if (!dir.has_filename()) dir = dir.parent_path();  // SDL ends the folder with a slash
+    std::filesystem::path dir = ExecutableDir();
+    if (dir.empty()) return {};
     // A build folder may sit deeper than one level under the tree (out/debug/wordparty).
     for (int level = 0; level <= MAX_LEVELS_UP; ++level) {
         if (LooksLikeResources(dir / "resources")) return dir / "resources";

@@ -1,0 +1,38 @@
+#pragma once
+// The composition root of the screens: builds every screen into its parts first, so no screen
+// needs another to exist before it is built, then connects them in one pass (the buttons that
+// lead from one screen to another, the calls the screens make on each other) and registers
+// them with the navigator in draw order.
+//
+// Adding a screen: its component in src/screens, src/menus or src/services, its screen data
+// (a Build function returning its Parts) in src/app/<group>/, a member here, one line in
+// Build and its wiring in Connect.
+
+#include "app/TitleScreen.h"
+#include "app/round/RoundScreen.h"
+
+namespace wp {
+
+class QuickRound;
+struct ScreenContext;
+
+class Screens {
+public:
+    // Builds and connects every screen of `context`, which must outlive them; the first
+    // screen is shown.
+    explicit Screens(const ScreenContext& context);
+    Screens(const Screens&) = delete;
+    Screens& operator=(const Screens&) = delete;
+
+    TitleScreen::Parts title;
+    RoundScreen::Parts round;
+    QuickRound* quickRound = nullptr;
+
+private:
+    void Build();
+    void Connect();
+
+    const ScreenContext& _context;
+};
+
+}  // namespace wp
