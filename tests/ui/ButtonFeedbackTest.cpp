@@ -386,7 +386,9 @@ TEST_F(ButtonsAnimTest, SlidesDownWhilePressedAndBackWhenReleasedLeavingTheClick
     Up(Px(0.0f, 100.0f));
     Step();
     EXPECT_EQ(clicks, 1) << "the button control fires at once";
+    EXPECT_TRUE(scene.WantsNextFrame()) << "the loop keeps stepping while it slides back, no finger down";
     Run(0.3f);
+    EXPECT_FALSE(scene.WantsNextFrame());
     EXPECT_EQ(node->AnchoredPosition(), (Vec2{0.0f, 100.0f}));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(clickSound->plays, 0);
