@@ -89,11 +89,19 @@ std::vector<int>& CardReader::Shuffle(const ThemesTypeInfo& info, std::vector<in
 
     const std::string key = ThemePrefKey(Game::SEED_PREF, info.GetPackageType());
     int seed = 0;
-    if (needToChangeSeed || !store.HasKey(key)) {
+    bool drawSeed = needToChangeSeed || !store.HasKey(key);
+    if (!drawSeed) {
+        seed = store.GetInt(key, 0);
+        // A seed this game never draws is read as none, and a new one is drawn for good.
+        if (seed < 0 || seed >= SEED_LIMIT) {
+            Log::Info(key + " = " + std::to_string(seed) + " is outside 0.." + std::to_string(SEED_LIMIT - 1) +
+                      "; a new seed is drawn");
+            drawSeed = true;
+        }
+    }
+    if (drawSeed) {
         seed = random.Range(0, SEED_LIMIT);
         store.SetInt(key, seed);
-    } else {
-        seed = store.GetInt(key, 0);
     }
     random.Seed(static_cast<std::uint64_t>(static_cast<std::int64_t>(seed)));
 
