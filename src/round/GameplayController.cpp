@@ -66,9 +66,11 @@ void GameplayController::LateUpdate(float) {
     // After a stall of the main loop the microphone delivers all it heard, more than the round's
     // clock counted (its frame time is capped): what the clock did not count is dropped, so the
     // clip follows the round time and never outgrows the segment.
+    // The microphone delivers in blocks, so the clip may run a little ahead of the clock; only
+    // a lead beyond that is cut, back to the clock, so the blocks that follow are kept whole.
     if (!_capturing || !audioSource) return;
-    const int64_t most = SegmentFrames(SegmentSeconds() + CAPTURE_LEAD_SECONDS);
-    if (audioSource->Frames() > most) audioSource->SetLength(most);
+    const int64_t counted = SegmentFrames(SegmentSeconds());
+    if (audioSource->Frames() > counted + SegmentFrames(CAPTURE_LEAD_SECONDS)) audioSource->SetLength(counted);
 }
 
 float GameplayController::SegmentSeconds() const {

@@ -35,9 +35,9 @@ public:
     static constexpr float TIME_IS_UP_SOUND_SECONDS = 1.9f;  // left for the time-up sound
     static constexpr double RECORDING_CLIP_SECONDS = Game::ROUND_SECONDS;  // capacity of one segment's clip
     static constexpr int RECORDING_RATE = 44100;              // samples per second
-    // How far a capture's clip may run ahead of the round's clock before sound is dropped: the
-    // microphone delivers in blocks, a little before or after the frame that counts them.
-    static constexpr double CAPTURE_LEAD_SECONDS = 0.05;
+    // How far a capture's clip may run ahead of the round's clock before the sound beyond the
+    // clock is dropped: more than the blocks in which the microphone delivers.
+    static constexpr double CAPTURE_LEAD_SECONDS = 0.25;
     // Cards tried in a row for one place before giving up on unreadable card files.
     static constexpr int MAX_CARD_READ_ATTEMPTS = 60;
 

@@ -146,7 +146,7 @@ TEST_F(RecordingTest, SoundTheRoundsClockDidNotCountIsDroppedAndTheClipNeverWrap
     microphone.level = 0.25f;
     microphone.Hear(1.5 - 1.0 / 3.0);
     scene.Step(1.0f / 3.0f);
-    EXPECT_LE(microphone.current->Length(), 0.5 + 1.0 / 3.0 + GameplayController::CAPTURE_LEAD_SECONDS + 1e-6);
+    EXPECT_NEAR(microphone.current->Length(), 0.5 + 1.0 / 3.0, 1.0 / 44100);
     // From here on the microphone runs ahead of the clock, twice the round time in all.
     microphone.level = 0.75f;
     while (timer->GetRemainingTime() > 0.0f) {
