@@ -15,6 +15,7 @@
 #include "app/round/RoundScreen.h"
 #include "core/Log.h"
 #include "model/ThemesTypeInfo.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/base/DataDir.h"
 #include "platform/base/FileResourceLoader.h"
 #include "platform/engine/Button.h"
@@ -123,7 +124,9 @@ struct SdlSession {
     ~SdlSession() {
         if (image) IMG_Quit();
         if (ttf) TTF_Quit();
-        if (video) SDL_Quit();
+        // A sound output left open for the exit is the system's to close; SDL_Quit would wait on it.
+        if (video && SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        else if (video) SDL_Quit();
     }
 };
 
@@ -265,6 +268,7 @@ int main(int argc, char** argv) {
     }
 
     const int status = loop.Run();
+    services.Audio().LeaveOpenForExit();
     if (screenshotFailed) return Fail(EXIT_CANNOT_START, "a screenshot could not be written");
     return status;
 }
