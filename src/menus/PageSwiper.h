@@ -5,8 +5,8 @@
 //
 // Screen data: attach it to the strip, a child of the page viewport whose width is one page;
 // the pages are the strip's children, placed one page width apart from x = 0 on. Set the
-// indicators (`_selectedPageItems`, one per page) and their two sprites. The strip needs a
-// graphic that catches fingers, so that drags anywhere on a page reach it.
+// indicators (`_selectedPageItems`, one per page) and their two sprites. Each page needs a
+// graphic that catches fingers, so that drags anywhere on it reach the strip.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"

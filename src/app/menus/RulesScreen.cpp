@@ -29,6 +29,8 @@ Node* BuildPage(Node* strip, int index, const RulesPages::Page& page) {
     const float i = static_cast<float>(index);
     node->SetAnchors({i, 0.0f}, {i + 1.0f, 1.0f});
     node->SetSizeDelta({0.0f, 0.0f});
+    // Transparent, but it catches the fingers, so a swipe anywhere on the page reaches the strip.
+    Paint(node, MenuStyle::PANEL.WithAlpha(0.0f));
 
     Node* picture = Placed(node, "Picture", {0.5f, 1.0f}, {0.0f, -10.0f}, {860.0f, 516.0f});
     Image& image = picture->AddComponent<Image>();
@@ -92,8 +94,6 @@ RulesScreen::Parts RulesScreen::Build(Node& canvas, const Display& display, cons
     parts.viewport = viewport;
 
     Node* strip = Stretched(viewport, "Strip");
-    // Transparent, but it catches the fingers, so a swipe anywhere on a page turns it.
-    Paint(strip, MenuStyle::PANEL.WithAlpha(0.0f));
     PageSwiper& swiper = strip->AddComponent<PageSwiper>();
     swiper._selectedSprite = "pictures/ui/page_dot_on.svg";
     swiper._notSelectedSprite = "pictures/ui/page_dot_off.svg";
