@@ -14,6 +14,7 @@
 #include "screens/ResultScreen.h"
 #include "screens/StartGameScreen.h"
 #include "ui/Navigator.h"
+#include "ui/PopupAnimation.h"
 
 namespace wp {
 
@@ -63,7 +64,8 @@ void Screens::Connect() {
     nav.AddPopup(*round.warningDialog, [controller] { controller->NoButtonClickedFromDialog(); });
     nav.AddPopup(*teams.repeatedNamesWarning, [teamsScreen] { teamsScreen->CloseWarningClicked(); });
     nav.AddPopup(*teams.noThemesWarning, [teamsScreen] { teamsScreen->CloseWarningClicked(); });
-    nav.AddPopup(*leaveDialog);
+    PopupAnimation* leaveAnimation = leaveDialog->GetComponent<PopupAnimation>();
+    nav.AddPopup(*leaveDialog, [leaveAnimation] { leaveAnimation->Hide(); });
 
     // Until the main menu exists the title screen's play button leads to team entry.
     title.playButton->ClickEvent().Add([&nav, teamsRoot] { nav.Show(*teamsRoot); });
@@ -92,7 +94,8 @@ void Screens::ConnectMatch() {
     Node* turnRoot = turn.root;
     Node* reviewRoot = review.root;
     turn.leaveButton->ClickEvent().Add([&nav, leaveDialog] { nav.Show(*leaveDialog); });
-    turn.noButton->ClickEvent().Add([&nav, leaveDialog] { nav.Hide(*leaveDialog); });
+    PopupAnimation* leaveAnimation = leaveDialog->GetComponent<PopupAnimation>();
+    turn.noButton->ClickEvent().Add([leaveAnimation] { leaveAnimation->Hide(); });
     turn.reviewButton->ClickEvent().Add([&nav, turnRoot, reviewRoot] {
         nav.Hide(*turnRoot);
         nav.Show(*reviewRoot);
