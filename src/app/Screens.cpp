@@ -21,6 +21,7 @@
 #include "screens/StartGameScreen.h"
 #include "services/ProductSettings.h"
 #include "ui/Navigator.h"
+#include "ui/PopupAnimation.h"
 
 #include <string>
 
@@ -77,7 +78,8 @@ void Screens::Connect() {
     nav.AddPopup(*round.warningDialog, [controller] { controller->NoButtonClickedFromDialog(); });
     nav.AddPopup(*teams.repeatedNamesWarning, [teamsScreen] { teamsScreen->CloseWarningClicked(); });
     nav.AddPopup(*teams.noThemesWarning, [teamsScreen] { teamsScreen->CloseWarningClicked(); });
-    nav.AddPopup(*leaveDialog);
+    PopupAnimation* leaveAnimation = leaveDialog->GetComponent<PopupAnimation>();
+    nav.AddPopup(*leaveDialog, [leaveAnimation] { leaveAnimation->Hide(); });
     nav.AddPopup(*description.root, [generator] { generator->ClosePopup(); });
     nav.AddPopup(*rules.root, [help] { help->InvokeMainCloseBtnClick(); });
 
@@ -154,7 +156,8 @@ void Screens::ConnectMatch() {
     Node* turnRoot = turn.root;
     Node* reviewRoot = review.root;
     turn.leaveButton->ClickEvent().Add([&nav, leaveDialog] { nav.Show(*leaveDialog); });
-    turn.noButton->ClickEvent().Add([&nav, leaveDialog] { nav.Hide(*leaveDialog); });
+    PopupAnimation* leaveAnimation = leaveDialog->GetComponent<PopupAnimation>();
+    turn.noButton->ClickEvent().Add([leaveAnimation] { leaveAnimation->Hide(); });
     turn.reviewButton->ClickEvent().Add([&nav, turnRoot, reviewRoot] {
         nav.Hide(*turnRoot);
         nav.Show(*reviewRoot);

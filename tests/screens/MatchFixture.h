@@ -87,9 +87,19 @@ public:
         scene.Step(FRAME);
         Press(Key::Return);
     }
-    // Presses add (the panel slides for 0.2 s).
-    void AddRow() {
+    // Presses add and waits until the panel starts to slide (the click comes after the
+    // button's press and release motions); false when it never does.
+    bool PressAdd() {
         Tap(screens->teams.addButton->GetNode());
+        for (float t = 0.0f; t < 1.0f; t += FRAME) {
+            if (screens->teams.screen->IsPanelMoving()) return true;
+            scene.Step(FRAME);
+        }
+        return false;
+    }
+    // Presses add and lets the panel slide to its place.
+    void AddRow() {
+        PressAdd();
         Run(0.3f);
     }
     // Team entry with `names` typed (an empty name keeps the row's default), then play.

@@ -90,8 +90,7 @@ TEST(TeamEntryTest, RowsComeAndGoWithThePanelOneRowSpacingAtATime) {
     EXPECT_TRUE(teams.removeButtons[0]->GetNode().ActiveInHierarchy());
 
     // A remove pressed while the panel slides is ignored: the slide ends on its own target.
-    app.Tap(teams.addButton->GetNode());
-    ASSERT_TRUE(screen.IsPanelMoving());
+    ASSERT_TRUE(app.PressAdd());
     app.Tap(teams.removeButtons[0]->GetNode());
     app.Run(0.3f);
     EXPECT_EQ(screen._teamsCount, 4);
@@ -99,8 +98,7 @@ TEST(TeamEntryTest, RowsComeAndGoWithThePanelOneRowSpacingAtATime) {
 
     // Four rows: dimmed and dead.
     EXPECT_FLOAT_EQ(teams.addButton->GetNode().GetComponent<Image>()->GetColor().a, AddTeamsScreen::DIMMED_ALPHA);
-    app.Tap(teams.addButton->GetNode());
-    app.Run(0.3f);
+    EXPECT_FALSE(app.PressAdd());
     EXPECT_EQ(screen._teamsCount, 4);
 
     // A B C D: removing B moves C and D up; the panel rises at once.
@@ -131,7 +129,7 @@ TEST(TeamEntryTest, LeavingDuringTheSlideLandsThePanelAndKeepsAddWorking) {
     const auto& teams = app.screens->teams;
     const float panelAtTwo = teams.buttonsPanel->Position().y;
     const float spacing = teams.rows[0]->Position().y - teams.rows[1]->Position().y;
-    app.Tap(teams.addButton->GetNode());
+    ASSERT_TRUE(app.PressAdd());
     app.Press(Key::Escape);  // back to the title mid-slide
     app.Run(0.1f);
     ASSERT_FALSE(teams.root->ActiveInHierarchy());

@@ -8,6 +8,8 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/TextInput.h"
 #include "screens/AddTeamsScreen.h"
+#include "ui/ChooseTeamsLayoutAdjust.h"
+#include "ui/OutlineBtnsAnim.h"
 #include "ui/ScreenLayout.h"
 
 #include <string>
@@ -62,6 +64,25 @@ Node* BuildRow(Node* safe, int i, const ScreenTexts& texts, TeamEntryScreen::Par
     return row;
 }
 
+// The add button: a face, then the dark fill with white text that its press animation fades in,
+// then the label. Its presses come through the OutlineBtnsAnim.
+Button& BuildAddButton(Node* panel, const std::string& text) {
+    const Vec2 size{720.0f, 160.0f};
+    Node* node = Placed(panel, "AddTeamButton", {0.5f, 1.0f}, {0.0f, 0.0f}, size);
+    Paint(node, ADD_FACE, size.y * 0.5f);
+    Node* fill = Stretched(node, "Fill");
+    Paint(fill, INK, size.y * 0.5f).SetRaycastTarget(false);
+    Node* white = Stretched(fill, "WhiteText");
+    white->SetSizeDelta({-size.y * 0.4f, 0.0f});
+    Label(white, text, 60.0f, Color::White(), true);
+    Node* caption = Stretched(node, "Label");
+    caption->SetSizeDelta({-size.y * 0.4f, 0.0f});
+    Label(caption, text, 60.0f, Color::White(), true);
+    Button& button = node->AddComponent<Button>();
+    node->AddComponent<OutlineBtnsAnim>();
+    return button;
+}
+
 Node* BuildNotice(Node* root, const Display& display, const std::string& name, const std::string& message,
                   const std::string& ok, Button*& okButton) {
     Node* popup = nullptr;
@@ -92,8 +113,7 @@ TeamEntryScreen::Parts TeamEntryScreen::Build(Node& canvas, const Display& displ
     const float panelTop = ROW_TOP + ROW_SPACING + ROW_HEIGHT + 50.0f;
     Node* panel = Placed(safe, "ButtonsPanel", {0.5f, 1.0f}, {0.0f, -panelTop}, {ROW_WIDTH, 400.0f});
     parts.buttonsPanel = panel;
-    parts.addButton = &MakeButton(panel, "AddTeamButton", {0.5f, 1.0f}, {0.0f, 0.0f}, {720.0f, 160.0f}, ADD_FACE,
-                                  "+  " + texts.Get("teams.add"), 60.0f, Color::White());
+    parts.addButton = &BuildAddButton(panel, "+  " + texts.Get("teams.add"));
     parts.playButton = &MakeButton(panel, "PlayButton", {0.5f, 1.0f}, {0.0f, -210.0f}, {860.0f, 180.0f}, GOLD,
                                    texts.Get("teams.play"), 72.0f, INK);
 
@@ -110,12 +130,20 @@ TeamEntryScreen::Parts TeamEntryScreen::Build(Node& canvas, const Display& displ
     screen._teamNames = parts.inputs;
     screen._removeBtns.assign(parts.removeButtons.begin(), parts.removeButtons.end());
     screen._addTeamsButton = parts.addButton->GetNode().GetComponent<Image>();
-    // Until the outlined press animation comes, the add button's own control is its press gate.
-    screen._addTeamsButtonAnim = parts.addButton;
+    screen._addTeamsButtonAnim = parts.addButton->GetNode().GetComponent<OutlineBtnsAnim>();
     screen._buttonsPanel = panel;
     screen._repeatedNamesWarning = parts.repeatedNamesWarning;
     screen._noThemesWarning = parts.noThemesWarning;
     parts.screen = &screen;
+
+    // Narrow displays: the rows shrink and restack; the screen measures the row spacing where it
+    // uses it, after this.
+    ChooseTeamsLayoutAdjust& fit = root->AddComponent<ChooseTeamsLayoutAdjust>();
+    fit._canvas = &canvas;
+    fit._teams.assign(parts.rows.begin(), parts.rows.end());
+    fit._playButton = &parts.playButton->GetNode();
+    fit._addButton = &parts.addButton->GetNode();
+    fit._btnsPanel = panel;
 
     AddTeamsScreen* s = &screen;
     parts.addButton->ClickEvent().Add([s] { s->AddTeamButtonClicked(); });

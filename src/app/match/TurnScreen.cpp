@@ -9,7 +9,9 @@
 #include "platform/engine/Text.h"
 #include "screens/StartGameScreen.h"
 #include "screens/TeamScoreAnimation.h"
+#include "ui/PopupAnimation.h"
 #include "ui/ScreenLayout.h"
+#include "ui/StartGameLayoutAdjust.h"
 
 #include <string>
 
@@ -123,6 +125,7 @@ void BuildDialog(Node* root, const Display& display, const ScreenTexts& texts, T
                                  texts.Get("turn.leave_no"), 54.0f, INK);
     parts.yesButton = &MakeButton(panel, "YesButton", {1.0f, 0.0f}, {-40.0f, 60.0f}, size, RED,
                                   texts.Get("turn.leave_yes"), 54.0f, Color::White());
+    dialog->AddComponent<PopupAnimation>(panel, dialog->GetComponent<Image>());
     parts.warningDialog = dialog;
 }
 
@@ -144,6 +147,13 @@ TurnScreen::Parts TurnScreen::Build(Node& canvas, const Display& display, const 
     BuildRows(safe, parts);
     BuildButtons(safe, texts, parts);
     BuildDialog(root, display, texts, parts);
+
+    // Narrow displays: the rows shrink and restack before the screen records their slots.
+    StartGameLayoutAdjust& fit = root->AddComponent<StartGameLayoutAdjust>();
+    fit._canvas = &canvas;
+    fit._teams.assign(parts.rows.begin(), parts.rows.end());
+    fit._playButton = &parts.playButton->GetNode();
+    fit.Adjust();
 
     StartGameScreen& screen = root->AddComponent<StartGameScreen>();
     screen._teamInfo = parts.rows;
