@@ -3,9 +3,14 @@
 #include "app/QuickRound.h"
 #include "app/ScreenContext.h"
 #include "app/content/ScreenTexts.h"
+#include "app/settings/NoticeToast.h"
+#include "menus/SettingsScreen.h"
 #include "model/ThemesTypeInfo.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Scene.h"
+#include "platform/system/ClipboardShareSheet.h"
+#include "core/Log.h"
+#include "ui/ScreenLayout.h"
 #include "round/GameplayController.h"
 #include "ui/Navigator.h"
 
@@ -25,6 +30,15 @@ void Screens::Build() {
     title = TitleScreen::Build(c.scene, c.display, c.texts);
     Node* roundCanvas = c.scene.CreateCanvas("Round");
     round = RoundScreen::Build(*roundCanvas, c.display, c.texts, title.canvas, c.microphone);
+    settings = SettingsPopup::Build(c);
+    // The never-locked row of end-score choices stands where the teams are between rounds.
+    if (Node* safe = title.canvas->FindChild("SafeArea")) {
+        SettingsPopup::BuildOpenRow(*safe, c, *settings.screen, 0.97f);
+        titleSettingsButton = &ScreenLayout::MakeButton(safe, "SettingsButton", {0.0f, 0.12f}, {40.0f, 0.0f},
+                                                        {170.0f, 170.0f}, {1.0f, 1.0f, 1.0f, 0.16f}, "⚙", 80.0f,
+                                                        Color::White());
+        titleSettingsButton->GetNode().SetPivot({0.0f, 0.5f});
+    }
 }
 
 void Screens::Connect() {
@@ -34,6 +48,7 @@ void Screens::Connect() {
     GameplayController* controller = round.controller;
     nav.AddScreen(*round.root, [controller] { controller->LeaveButtonClicked(); });
     nav.AddPopup(*round.warningDialog, [controller] { controller->NoButtonClickedFromDialog(); });
+    ConnectSettings();
 
     // Until the match screens exist, the title screen's play button plays rounds of two teams.
     std::vector<std::shared_ptr<ThemesTypeInfo>> keptOn;
@@ -46,6 +61,33 @@ void Screens::Connect() {
         c.texts.Get("error.cards_missing"));
     QuickRound* quick = quickRound;
     title.playButton->ClickEvent().Add([quick] { quick->PlayButtonClicked(); });
+}
+
+void Screens::ConnectSettings() {
+    const ScreenContext& c = _context;
+    Navigator& nav = c.navigator;
+    SettingsScreen* screen = settings.screen;
+    Node* popup = settings.root;
+    nav.AddPopup(*popup, [screen] { screen->CloseButtonClicked(); });
+    screen->_closeActions.Add([&nav, popup] { nav.Hide(*popup); });
+    screen->_timer = round.timer;
+    // The round's gear pauses the countdown (its first handler), then opens the settings.
+    round.settingsButton->ClickEvent().Add([&nav, popup] { nav.Show(*popup); });
+    if (titleSettingsButton) titleSettingsButton->ClickEvent().Add([&nav, popup] { nav.Show(*popup); });
+
+    // The desktop's share sheet copies the link; the settings show a notice that it did.
+    if (auto* clipboard = dynamic_cast<ClipboardShareSheet*>(&c.shareSheet)) {
+        NoticeToast* toast = popup->GetComponent<NoticeToast>();
+        clipboard->SetCopiedHandler([toast](const std::string& link) {
+            Log::Info("SHARE__ notice shown for " + link);
+            toast->Show();
+        });
+    }
+
+    // Created once at start-up, so the stored switches are loaded before any sound or round;
+    // the main menu does this once it exists.
+    popup->SetActive(true);
+    popup->SetActive(false);
 }
 
 }  // namespace wp

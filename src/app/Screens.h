@@ -10,9 +10,11 @@
 
 #include "app/TitleScreen.h"
 #include "app/round/RoundScreen.h"
+#include "app/settings/SettingsPopup.h"
 
 namespace wp {
 
+class Button;
 class QuickRound;
 struct ScreenContext;
 
@@ -26,11 +28,15 @@ public:
 
     TitleScreen::Parts title;
     RoundScreen::Parts round;
+    SettingsPopup::Parts settings;
+    // Until the menus exist, the title screen opens the settings and the showcase.
+    Button* titleSettingsButton = nullptr;
     QuickRound* quickRound = nullptr;
 
 private:
     void Build();
     void Connect();
+    void ConnectSettings();
 
     const ScreenContext& _context;
 };
