@@ -33,8 +33,10 @@ class ScreensFixture {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    // All screens for a `size` display with `insets`, over the `language` pack.
-    explicit ScreensFixture(const std::string& language = "en", PixelSize size = {540, 960}, Insets insets = {})
+    // All screens for a `size` display with `insets`, over the `language` pack; with `build`
+    // false the screens wait for BuildScreens, so a test can fill the store or settings first.
+    explicit ScreensFixture(const std::string& language = "en", PixelSize size = {540, 960}, Insets insets = {},
+                            bool build = true)
         : pack({std::filesystem::path(WP_RESOURCES_DIR) / language, std::filesystem::path(WP_RESOURCES_DIR)}),
           display(size, insets),
           random(7),
@@ -57,6 +59,10 @@ public:
                              "mail_address": "hello@quorvan.example"})",
                          "test settings");
         scene.SetWindowSize(size.width, size.height);
+        if (build) BuildScreens();
+    }
+    // Builds every screen (once) and steps the first frame.
+    void BuildScreens() {
         context = std::make_unique<ScreenContext>(ScreenContext{scene, display, texts, themes, navigator, store, pack,
                                                                 settings, urlOpener, shareSheet, permissions});
         screens = std::make_unique<Screens>(*context);

@@ -1,0 +1,74 @@
+#pragma once
+// Test helper for the settings and the engagement popups: every screen built over the English
+// pack with the platform's doubles, the analytics recorded, and the process-wide switches reset
+// around each test.
+
+#include "app/Screens.h"
+#include "menus/SettingsScreen.h"
+#include "model/Game.h"
+#include "model/ModelServices.h"
+#include "model/ModelTestSupport.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Node.h"
+#include "support/ScreensFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace wp::test {
+
+class SettingsFixture : public ::testing::Test {
+protected:
+    SettingsFixture() { ResetSwitches(); }
+    ~SettingsFixture() override {
+        app.reset();
+        ResetSwitches();
+    }
+
+    // The screens over a fresh store; with `build` false the test fills the store first and
+    // then calls BuildScreens.
+    void Make(bool build = true, PixelSize size = {540, 960}) {
+        app.reset();  // its destructor restores the model services of before it
+        app = std::make_unique<ScreensFixture>("en", size, Insets{}, false);
+        ModelServices::Current().analytics = &analytics;
+        if (build) BuildScreens();
+    }
+    void BuildScreens() { app->BuildScreens(); }
+
+    SettingsPopup::Parts& Settings() { return app->screens->settings; }
+    SettingsScreen& Screen() { return *Settings().screen; }
+    // Opens the settings as the title screen's gear does, and lets the frame show them.
+    void Open() {
+        app->navigator.Show(*Settings().root);
+        app->Run(0.1f);
+    }
+    void Close() {
+        app->Tap(Settings().closeButton->GetNode());
+        app->Run(0.1f);
+    }
+
+    static Color Face(const Button* button) { return button->GetNode().GetComponent<Image>()->GetColor(); }
+    static const std::string& Sprite(const Button* button) {
+        return button->GetNode().GetComponent<Image>()->Sprite();
+    }
+    bool SwitchShowsOn(const Button* button) { return Sprite(button) == Screen()._switchOn; }
+    int Events(const std::string& name) const {
+        return static_cast<int>(std::count(analytics.events.begin(), analytics.events.end(), name));
+    }
+
+    static void ResetSwitches() {
+        SettingsScreen::sSoundsAreOn = false;
+        Game::sRecordingIsEnabled = false;
+        Game::sAudioSourceName.clear();
+        Game::SetCurrentGame(nullptr);
+    }
+
+    RecordingAnalytics analytics;
+    std::unique_ptr<ScreensFixture> app;
+};
+
+}  // namespace wp::test
