@@ -13,6 +13,7 @@
 #include "ui/ScreenLayout.h"
 #include "round/GameplayController.h"
 #include "ui/Navigator.h"
+#include "ui/PopupAnimation.h"
 
 #include <memory>
 #include <string>
@@ -69,7 +70,8 @@ void Screens::ConnectSettings() {
     SettingsScreen* screen = settings.screen;
     Node* popup = settings.root;
     nav.AddPopup(*popup, [screen] { screen->CloseButtonClicked(); });
-    screen->_closeActions.Add([&nav, popup] { nav.Hide(*popup); });
+    PopupAnimation* animation = settings.animation;
+    screen->_closeActions.Add([animation] { animation->Hide(); });
     screen->_timer = round.timer;
     // The round's gear pauses the countdown (its first handler), then opens the settings.
     round.settingsButton->ClickEvent().Add([&nav, popup] { nav.Show(*popup); });

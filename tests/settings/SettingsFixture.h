@@ -41,14 +41,15 @@ protected:
 
     SettingsPopup::Parts& Settings() { return app->screens->settings; }
     SettingsScreen& Screen() { return *Settings().screen; }
-    // Opens the settings as the title screen's gear does, and lets the frame show them.
+    // Opens the settings as the title screen's gear does, and lets the entrance (0.25 s) end.
     void Open() {
         app->navigator.Show(*Settings().root);
-        app->Run(0.1f);
+        app->Run(0.3f);
     }
+    // Closes them with the close button and lets the exit (0.45 s) end.
     void Close() {
         app->Tap(Settings().closeButton->GetNode());
-        app->Run(0.1f);
+        app->Run(0.5f);
     }
 
     static Color Face(const Button* button) { return button->GetNode().GetComponent<Image>()->GetColor(); }

@@ -40,6 +40,7 @@ protected:
     }
     // A round of the title screen's quick match, running.
     void StartRound() {
+        ASSERT_FALSE(Settings().root->ActiveInHierarchy());
         app->Tap(app->screens->title.playButton->GetNode());
         app->Run(0.5f);
         ASSERT_TRUE(app->screens->round.timer->IsRunning());
@@ -107,7 +108,7 @@ TEST_F(SettingsScreenTest, AChosenScoreIsStoredAndARunningMatchTakesItAtOnce) {
     Close();
 
     // During a round the match changes at once; the hidden turn screen re-decides when shown.
-    StartRound();
+    ASSERT_NO_FATAL_FAILURE(StartRound());
     app->Tap(app->screens->round.settingsButton->GetNode());
     app->Run(0.5f);
     app->Tap(Settings().scores[2]->GetNode());
@@ -332,7 +333,7 @@ TEST_F(SettingsScreenTest, ClosingOverAPausedRoundResumesItAfterTheDialogsTime) 
     Close();
     EXPECT_FALSE(Settings().root->ActiveInHierarchy());
 
-    StartRound();
+    ASSERT_NO_FATAL_FAILURE(StartRound());
     app->Tap(app->screens->round.settingsButton->GetNode());  // the gear pauses, then opens
     app->Run(0.5f);
     ASSERT_TRUE(Settings().root->ActiveInHierarchy());
@@ -342,26 +343,29 @@ TEST_F(SettingsScreenTest, ClosingOverAPausedRoundResumesItAfterTheDialogsTime) 
     app->Tap(Settings().closeButton->GetNode());
     app->Run(0.1f);
     EXPECT_FALSE(timer.IsRunning()) << "resumes only once the popup's closing is over";
-    // Opened again at once: the resume asked by the close is called off.
+    // A second close while the first waits (the back action) adds nothing.
+    app->Press(Key::Escape);
+    app->Run(0.15f);
+    EXPECT_TRUE(timer.IsRunning());
+    app->Run(0.5f);
+    EXPECT_FALSE(Settings().root->ActiveInHierarchy());
+    EXPECT_EQ(app->log.Count(LogLevel::Debug, "StartRecording"), segments + 1);
+
+    // Closed by the back action alone.
     app->Tap(app->screens->round.settingsButton->GetNode());
     app->Run(0.5f);
-    EXPECT_FALSE(timer.IsRunning());
-
-    // The back action closes too; a second close while the first waits adds nothing.
+    ASSERT_FALSE(timer.IsRunning());
     app->Press(Key::Escape);
-    Screen().CloseButtonClicked();
-    app->Run(0.1f);
-    EXPECT_FALSE(timer.IsRunning());
-    app->Run(0.2f);
+    app->Run(0.5f);
     EXPECT_TRUE(timer.IsRunning());
-    EXPECT_EQ(app->log.Count(LogLevel::Debug, "StartRecording"), segments + 1);
+    EXPECT_EQ(app->log.Count(LogLevel::Debug, "StartRecording"), segments + 2);
 
     // Closing over a countdown that runs leaves it alone.
     Open();
     Close();
     app->Run(0.3f);
     EXPECT_TRUE(timer.IsRunning());
-    EXPECT_EQ(app->log.Count(LogLevel::Debug, "StartRecording"), segments + 1);
+    EXPECT_EQ(app->log.Count(LogLevel::Debug, "StartRecording"), segments + 2);
 }
 
 }  // namespace

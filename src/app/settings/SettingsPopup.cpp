@@ -14,6 +14,7 @@
 #include "platform/engine/Text.h"
 #include "services/ProductSettings.h"
 #include "ui/FitInParent.h"
+#include "ui/PopupAnimation.h"
 #include "ui/ScreenLayout.h"
 
 #include <string>
@@ -168,14 +169,18 @@ SettingsPopup::Parts SettingsPopup::Build(const ScreenContext& context) {
     Node* root = Stretched(canvas, "SettingsPopup");
     root->SetActive(false);
     parts.root = root;
-    Paint(root, VEIL);  // dims the screen under the popup and swallows its touches
+    Image& veil = Paint(root, VEIL);  // dims the screen under the popup and swallows its touches
     Node* safe = SafeArea(root, context.display);
     Node* room = Stretched(safe, "Room");
     room->SetSizeDelta({-40.0f, -40.0f});
-    Node* panel = Placed(room, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {PANEL_WIDTH, PANEL_HEIGHT});
-    panel->AddComponent<FitInParent>(1.0f);
+    // The frame shrinks the panel as a whole where the display is short; the popup's entrance
+    // and exit scale the panel inside it.
+    Node* frame = Placed(room, "Frame", {0.5f, 0.5f}, {0.0f, 0.0f}, {PANEL_WIDTH, PANEL_HEIGHT});
+    frame->AddComponent<FitInParent>(1.0f);
+    Node* panel = Stretched(frame, "Panel");
     Paint(panel, PANEL_FACE, 56.0f);
     parts.panel = panel;
+    parts.animation = &root->AddComponent<PopupAnimation>(panel, &veil);
 
     SettingsScreen& screen = root->AddComponent<SettingsScreen>();
     parts.screen = &screen;

@@ -16,6 +16,7 @@ namespace wp {
 
 class Button;
 class Node;
+class PopupAnimation;
 class SettingsScreen;
 class Text;
 struct ScreenContext;
@@ -26,6 +27,7 @@ public:
     struct Parts {
         Node* root = nullptr;  // the popup; inactive until opened
         Node* panel = nullptr;
+        PopupAnimation* animation = nullptr;  // the entrance when opened, the exit when closed
         SettingsScreen* screen = nullptr;
         Button* closeButton = nullptr;
         Button* soundsSwitch = nullptr;
