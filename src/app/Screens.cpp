@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "app/EveryFrame.h"
 #include "app/QuickRound.h"
 #include "app/ScreenContext.h"
 #include "app/content/ScreenTexts.h"
@@ -12,6 +13,8 @@
 #include "core/Log.h"
 #include "ui/ScreenLayout.h"
 #include "round/GameplayController.h"
+#include "services/RateDialog.h"
+#include "model/Game.h"
 #include "ui/Navigator.h"
 #include "ui/PopupAnimation.h"
 
@@ -31,14 +34,21 @@ void Screens::Build() {
     title = TitleScreen::Build(c.scene, c.display, c.texts);
     Node* roundCanvas = c.scene.CreateCanvas("Round");
     round = RoundScreen::Build(*roundCanvas, c.display, c.texts, title.canvas, c.microphone);
+    // In draw order: the showcase, then the popups above every screen.
+    otherGames = OtherGamesScreen::Build(c);
     settings = SettingsPopup::Build(c);
+    suggestion = SuggestionPopup::Build(c, *title.canvas);
+    rate = RatePopup::Build(c, *settings.screen);
     // The never-locked row of end-score choices stands where the teams are between rounds.
     if (Node* safe = title.canvas->FindChild("SafeArea")) {
         SettingsPopup::BuildOpenRow(*safe, c, *settings.screen, 0.97f);
+        const Color face{1.0f, 1.0f, 1.0f, 0.16f};
         titleSettingsButton = &ScreenLayout::MakeButton(safe, "SettingsButton", {0.0f, 0.12f}, {40.0f, 0.0f},
-                                                        {170.0f, 170.0f}, {1.0f, 1.0f, 1.0f, 0.16f}, "⚙", 80.0f,
-                                                        Color::White());
+                                                        {170.0f, 170.0f}, face, "⚙", 80.0f, Color::White());
         titleSettingsButton->GetNode().SetPivot({0.0f, 0.5f});
+        titleOtherGamesButton = &ScreenLayout::MakeButton(safe, "OtherGamesButton", {1.0f, 0.12f}, {-40.0f, 0.0f},
+                                                          {170.0f, 170.0f}, face, "⚄", 80.0f, Color::White());
+        titleOtherGamesButton->GetNode().SetPivot({1.0f, 0.5f});
     }
 }
 
@@ -49,7 +59,9 @@ void Screens::Connect() {
     GameplayController* controller = round.controller;
     nav.AddScreen(*round.root, [controller] { controller->LeaveButtonClicked(); });
     nav.AddPopup(*round.warningDialog, [controller] { controller->NoButtonClickedFromDialog(); });
+    nav.AddScreen(*otherGames.canvas, [&nav, canvas = otherGames.canvas] { nav.Hide(*canvas); });
     ConnectSettings();
+    ConnectEngagement();
 
     // Until the match screens exist, the title screen's play button plays rounds of two teams.
     std::vector<std::shared_ptr<ThemesTypeInfo>> keptOn;
@@ -90,6 +102,47 @@ void Screens::ConnectSettings() {
     // the main menu does this once it exists.
     popup->SetActive(true);
     popup->SetActive(false);
+}
+
+void Screens::ConnectEngagement() {
+    const ScreenContext& c = _context;
+    Navigator& nav = c.navigator;
+    Node* showcase = otherGames.canvas;
+    otherGames.backButton->ClickEvent().Add([&nav, showcase] { nav.Hide(*showcase); });
+    if (titleOtherGamesButton) titleOtherGamesButton->ClickEvent().Add([&nav, showcase] { nav.Show(*showcase); });
+
+    Button* suggestionClose = suggestion.closeButton;
+    nav.AddPopup(*suggestion.root, [suggestionClose] { suggestionClose->ClickEvent().Invoke(); });
+    Button* later = rate.laterButton;
+    nav.AddPopup(*rate.root, [later] { later->ClickEvent().Invoke(); });
+
+    // Until the match screens exist, the title screen stands in for the turn and results screens
+    // of the quick match: a new match locks the end score, and once every team has played and
+    // one reached it, the rate prompt shows over it; rating ends the match.
+    SettingsScreen* settingsScreen = settings.screen;
+    RateDialog* dialog = rate.dialog;
+    Node* titleCanvas = title.canvas;
+    settingsScreen->_turnScreen = titleCanvas;
+    dialog->_newGame = [settingsScreen] {
+        settingsScreen->SetChangeScoreStatus(true);
+        Game::SetCurrentGame(nullptr);
+    };
+    dialog->_showMainMenu = [&nav, titleCanvas] { nav.Show(*titleCanvas); };
+    Node* rateRoot = rate.root;
+    c.scene.CreateNode("MatchStandIn")
+        ->AddComponent<EveryFrame>([settingsScreen, titleCanvas, rateRoot, &nav, locked = static_cast<Game*>(nullptr),
+                                    prompted = static_cast<Game*>(nullptr)]() mutable {
+            Game* game = Game::instance.get();
+            if (game != locked) {
+                settingsScreen->SetChangeScoreStatus(game == nullptr);
+                locked = game;
+            }
+            if (game && game != prompted && titleCanvas->ActiveInHierarchy() && game->AllTeamsPlayed() &&
+                game->IsThereAWinner()) {
+                prompted = game;
+                nav.Show(*rateRoot);
+            }
+        });
 }
 
 }  // namespace wp

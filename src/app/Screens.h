@@ -10,7 +10,10 @@
 
 #include "app/TitleScreen.h"
 #include "app/round/RoundScreen.h"
+#include "app/settings/OtherGamesScreen.h"
+#include "app/settings/RatePopup.h"
 #include "app/settings/SettingsPopup.h"
+#include "app/settings/SuggestionPopup.h"
 
 namespace wp {
 
@@ -28,15 +31,20 @@ public:
 
     TitleScreen::Parts title;
     RoundScreen::Parts round;
+    OtherGamesScreen::Parts otherGames;
     SettingsPopup::Parts settings;
+    SuggestionPopup::Parts suggestion;
+    RatePopup::Parts rate;
     // Until the menus exist, the title screen opens the settings and the showcase.
     Button* titleSettingsButton = nullptr;
+    Button* titleOtherGamesButton = nullptr;
     QuickRound* quickRound = nullptr;
 
 private:
     void Build();
     void Connect();
     void ConnectSettings();
+    void ConnectEngagement();
 
     const ScreenContext& _context;
 };

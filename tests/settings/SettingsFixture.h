@@ -4,7 +4,9 @@
 // around each test.
 
 #include "app/Screens.h"
+#include "app/settings/SuggestionPopup.h"
 #include "menus/SettingsScreen.h"
+#include "services/NewGamePopUpController.h"
 #include "model/Game.h"
 #include "model/ModelServices.h"
 #include "model/ModelTestSupport.h"
@@ -35,6 +37,8 @@ protected:
         app.reset();  // its destructor restores the model services of before it
         app = std::make_unique<ScreensFixture>("en", size, Insets{}, false);
         ModelServices::Current().analytics = &analytics;
+        // The new-game suggestion was answered on an earlier run, so it stays out of the way.
+        if (!showSuggestion) app->store.SetInt(NewGamePopUpController::SuggestedKey(SuggestionPopup::SUGGESTED_GAME), 1);
         if (build) BuildScreens();
     }
     void BuildScreens() { app->BuildScreens(); }
@@ -68,6 +72,7 @@ protected:
         Game::SetCurrentGame(nullptr);
     }
 
+    bool showSuggestion = false;  // whether Make leaves the suggestion unanswered
     RecordingAnalytics analytics;
     std::unique_ptr<ScreensFixture> app;
 };

@@ -107,11 +107,15 @@ TEST_F(SettingsScreenTest, AChosenScoreIsStoredAndARunningMatchTakesItAtOnce) {
     EXPECT_EQ(turnScreenTold, 0);
     Close();
 
-    // During a round the match changes at once; the hidden turn screen re-decides when shown.
+    // During a round the popup's row is locked: the match keeps its end score.
     ASSERT_NO_FATAL_FAILURE(StartRound());
+    EXPECT_EQ(Game::instance->GetGameEndScore(), 25);
     app->Tap(app->screens->round.settingsButton->GetNode());
     app->Run(0.5f);
     app->Tap(Settings().scores[2]->GetNode());
+    EXPECT_EQ(Game::instance->GetGameEndScore(), 25);
+    // A choice made meanwhile reaches the match; the hidden turn screen re-decides when shown.
+    Screen().OnSelectScore(2);
     EXPECT_EQ(Game::instance->GetGameEndScore(), 75);
     EXPECT_EQ(turnScreenTold, 0);
     Close();

@@ -94,7 +94,7 @@ void BuildScores(Node* panel, const ScreenTexts& texts, SettingsScreen& screen, 
     Node* hint = Stretched(notes, "Hint");
     Note(hint, texts.Get("settings.end_score_hint"), 40.0f, MUTED_INK);
     Node* locked = Stretched(notes, "LockedNote");
-    Note(locked, "🔒 " + texts.Get("settings.end_score_locked"), 40.0f, INK).SetBold(true);
+    Note(locked, texts.Get("settings.end_score_locked"), 40.0f, INK).SetBold(true);
     locked->SetActive(false);
     screen._scoresHint = hint;
     screen._scoresLockedNote = locked;
