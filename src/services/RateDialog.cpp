@@ -5,6 +5,7 @@
 #include "menus/SettingsScreen.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Node.h"
 #include "ui/ButtonsAnim.h"
 #include "ui/Navigator.h"
@@ -50,7 +51,10 @@ void RateDialog::OnEnable() {
     _inLaterPath = true;
     if (_laterBtn) _laterBtn->ClickEvent().Invoke();
     _inLaterPath = false;
-    // Hidden at the frame's fixed point, before anything is drawn, not in the middle of its showing.
+    // Nothing of it is drawn meanwhile: the node is hidden at a fixed point of the frame, never
+    // in the middle of its own showing.
+    if (_anim && _anim->_popup) _anim->_popup->SetLocalScale({0.0f, 0.0f, 0.0f});
+    if (_anim && _anim->_background) _anim->_background->SetColor(PopupAnimation::VEIL_COLOR);
     Close(&GetNode());
 }
 
