@@ -17,6 +17,10 @@
 #include "app/menus/RulesScreen.h"
 #include "app/menus/ThemesScreen.h"
 #include "app/round/RoundScreen.h"
+#include "app/settings/OtherGamesScreen.h"
+#include "app/settings/RatePopup.h"
+#include "app/settings/SettingsPopup.h"
+#include "app/settings/SuggestionPopup.h"
 
 namespace wp {
 
@@ -48,8 +52,12 @@ public:
     RoundScreen::Parts round;
     ReviewScreen::Parts review;
     ResultsScreen::Parts results;
+    OtherGamesScreen::Parts otherGames;
     DescriptionPopup::Parts description;
     RulesScreen::Parts rules;
+    SettingsPopup::Parts settings;
+    SuggestionPopup::Parts suggestion;
+    RatePopup::Parts rate;
 
 private:
     void Build();
@@ -58,6 +66,8 @@ private:
     void ConnectThemes();
     void ConnectRules();
     void ConnectMatch();
+    void ConnectSettings();
+    void ConnectEngagement();
 
     const ScreenContext& _context;
 };
