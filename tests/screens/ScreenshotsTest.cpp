@@ -9,6 +9,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/TextInput.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
@@ -105,6 +106,7 @@ TEST_P(MatchScreenshotsTest, EveryScreenOfAMatch) {
     f.Type(2, Armenian() ? "Կարմիր առյուծներ" : "Red Lions");
     Save("2_teams_repeated");
     f.Tap(f.screens->teams.warningOkButton->GetNode());
+    f.screens->teams.inputs[2]->SetText("");
     f.Type(2, Armenian() ? "Կանաչ գայլեր" : "Green Wolves");
     f.Tap(f.screens->teams.playButton->GetNode());
     f.Run(0.5f);
