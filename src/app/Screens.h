@@ -8,14 +8,15 @@
 // (a Build function returning its Parts) in src/app/<group>/, a member here, one line in
 // Build and its wiring in Connect.
 
-#include "app/TitleScreen.h"
 #include "app/match/ResultsScreen.h"
 #include "app/match/ReviewScreen.h"
 #include "app/match/TeamEntryScreen.h"
 #include "app/match/TurnScreen.h"
+#include "app/menus/DescriptionPopup.h"
+#include "app/menus/MainMenuScreen.h"
+#include "app/menus/RulesScreen.h"
+#include "app/menus/ThemesScreen.h"
 #include "app/round/RoundScreen.h"
-
-#include <memory>
 
 namespace wp {
 
@@ -25,14 +26,14 @@ struct ScreenContext;
 
 class Screens {
 public:
-    // Builds and connects every screen of `context`, which must outlive them; the first
-    // screen is shown.
+    // Builds and connects every screen of `context`, which must outlive them; the main menu is
+    // shown.
     explicit Screens(const ScreenContext& context);
-    ~Screens();
     Screens(const Screens&) = delete;
     Screens& operator=(const Screens&) = delete;
 
-    // Team entry asks `selection` for the switched-on themes instead of the stored switches.
+    // Team entry asks `selection` for the switched-on themes instead of the theme list (null:
+    // the theme list again).
     void SetThemeSelection(ThemeSelection* selection);
     // The settings' end-score choice that team entry locks and the turn screen's leave and the
     // results' new game unlock (none until set).
@@ -40,20 +41,25 @@ public:
     // The settings changed the end score: the turn screen decides its buttons again.
     void EndScoreWasChanged();
 
-    TitleScreen::Parts title;
+    MainMenuScreen::Parts menu;
+    ThemesScreen::Parts themes;
     TeamEntryScreen::Parts teams;
     TurnScreen::Parts turn;
     RoundScreen::Parts round;
     ReviewScreen::Parts review;
     ResultsScreen::Parts results;
+    DescriptionPopup::Parts description;
+    RulesScreen::Parts rules;
 
 private:
     void Build();
     void Connect();
+    void ConnectMenu();
+    void ConnectThemes();
+    void ConnectRules();
     void ConnectMatch();
 
     const ScreenContext& _context;
-    std::unique_ptr<ThemeSelection> _storedThemes;
 };
 
 }  // namespace wp

@@ -69,10 +69,15 @@ public:
         ModelServices::Current().sounds = nullptr;
     }
 
-    // The title's play button: team entry comes up.
+    // The menu's play button, then theme selection's: team entry comes up.
     void OpenTeamEntry() {
-        Tap(screens->title.playButton->GetNode());
-        Run(0.1f);
+        if (!screens->themes.root->ActiveInHierarchy()) {
+            Run(1.0f);  // the menu's buttons drop into place
+            Tap(screens->menu.playButton->GetNode());
+            Run(3.0f);  // theme selection's first showing in the run
+        }
+        Tap(screens->themes.playButton->GetNode());
+        Run(0.2f);
     }
     // Types `name` into row `row`'s input as the keyboard would.
     void Type(int row, const std::string& name) {

@@ -1,7 +1,7 @@
 // Team entry: the repeat checks on the names players see, the rows added and removed with the
 // panel under them, and the match it creates with its analytics.
 
-#include "app/match/StoredThemeSelection.h"
+#include "menus/ThemeItem.h"
 #include "menus/ThemeSelection.h"
 #include "model/CardPackageType.h"
 #include "model/Game.h"
@@ -153,7 +153,7 @@ class MatchAnalyticsTest : public ::testing::TestWithParam<PacksCase> {};
 TEST_P(MatchAnalyticsTest, PlayLogsTheMatchItCreates) {
     const PacksCase& c = GetParam();
     MatchFixture app;
-    for (CardPackageType type : c.switchedOn) app.store.SetInt(ThemePrefKey(StoredThemeSelection::ENABLED_PREF, type), 1);
+    for (CardPackageType type : c.switchedOn) app.store.SetInt(ThemePrefKey(ThemeItem::ENABLED_PREF, type), 1);
     app.StartMatch(std::vector<std::string>(static_cast<std::size_t>(c.teams), ""));
     ASSERT_TRUE(Game::GameIsStarted());
     EXPECT_EQ(app.analytics.events, c.events);
@@ -184,17 +184,6 @@ TEST(TeamEntryTest, WithoutAThemePlaySaysSoAndStartsNoMatch) {
     EXPECT_TRUE(app.screens->teams.noThemesWarning->ActiveInHierarchy());
     EXPECT_FALSE(app.screens->turn.root->ActiveInHierarchy());
     EXPECT_TRUE(app.analytics.events.empty());
-}
-
-TEST(TeamEntryTest, StoredSwitchesReadOnOnlyAsOneInDisplayOrder) {
-    MatchFixture app;
-    app.store.SetInt(ThemePrefKey(StoredThemeSelection::ENABLED_PREF, CardPackageType::SPORT), 1);
-    app.store.SetInt(ThemePrefKey(StoredThemeSelection::ENABLED_PREF, CardPackageType::LAW), 2);
-    app.store.SetInt(ThemePrefKey(StoredThemeSelection::ENABLED_PREF, CardPackageType::BASE), 0);
-    const Game::Themes selected = StoredThemeSelection(app.themes, app.store).GetSelectedPackagesTypes();
-    ASSERT_EQ(selected.size(), 2u);
-    EXPECT_EQ(selected[0]->GetPackageType(), CardPackageType::BASE);  // kept on by the theme data
-    EXPECT_EQ(selected[1]->GetPackageType(), CardPackageType::SPORT);
 }
 
 }  // namespace
