@@ -1,5 +1,5 @@
 // A whole match played on the real binary, headless, from a script as a player's fingers would:
-// two teams typed (one in Armenian), three rounds each with words touched and a pause, one
+// the menu and theme selection, two teams typed (one in Armenian), three rounds each with words touched and a pause, one
 // correction in the review, the results and a new game. The script's screenshots of every
 // screen are kept in build/screens/ for people to look at; the log and the store are checked.
 
@@ -25,7 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Window positions of a 540 x 960 window (half the layout units).
-constexpr const char* TITLE_PLAY = "270 845";
+constexpr const char* MENU_PLAY = "270 614";     // once the menu's buttons have dropped in
+constexpr const char* THEMES_PLAY = "270 887";   // once theme selection's first showing is over
 constexpr const char* TEAM_1 = "227 257";
 constexpr const char* TEAM_2 = "227 370";
 constexpr const char* TEAMS_PLAY = "270 592";
@@ -74,19 +75,21 @@ TEST(MatchRunTest, TwoTeamsPlayAWholeMatchToTheResultsAndStartANewOne) {
     }
 
     Script s;
-    s.At(0.3, std::string("tap ") + TITLE_PLAY);
-    s.At(0.8, std::string("tap ") + TEAM_1);
-    s.At(0.9, "type Արամ");
-    s.At(1.0, "key Return");
-    s.At(1.2, std::string("tap ") + TEAM_2);
-    s.At(1.3, "type Blue");
-    s.At(1.4, "key Return");
-    s.At(1.7, "screenshot e2e_1_teams.png");
-    s.At(1.9, std::string("tap ") + TEAMS_PLAY);
-    s.At(2.6, "screenshot e2e_2_turn_first.png");
-    s.At(2.8, std::string("tap ") + TURN_MAIN);
+    s.At(1.0, std::string("tap ") + MENU_PLAY);
+    s.At(3.5, std::string("tap ") + THEMES_PLAY);
+    const double o = 3.6;  // team entry is shown
+    s.At(o + 0.8, std::string("tap ") + TEAM_1);
+    s.At(o + 0.9, "type Արամ");
+    s.At(o + 1.0, "key Return");
+    s.At(o + 1.2, std::string("tap ") + TEAM_2);
+    s.At(o + 1.3, "type Blue");
+    s.At(o + 1.4, "key Return");
+    s.At(o + 1.7, "screenshot e2e_1_teams.png");
+    s.At(o + 1.9, std::string("tap ") + TEAMS_PLAY);
+    s.At(o + 2.6, "screenshot e2e_2_turn_first.png");
+    s.At(o + 2.8, std::string("tap ") + TURN_MAIN);
     // Round 1, Արամ: three words; the review takes one back.
-    double t = s.Round(2.8, 3, "e2e_3_round_paused.png");
+    double t = s.Round(o + 2.8, 3, "e2e_3_round_paused.png");
     s.At(t - 1.0, "screenshot e2e_4_turn_round1.png");
     s.At(t, std::string("tap ") + TURN_REVIEW);
     s.At(t + 0.8, std::string("tap ") + REVIEW_WORD_1);

@@ -71,7 +71,9 @@ protected:
     // one-line label fits its place.
     void Save(const std::string& state) {
         app->scene.Step(test::MatchFixture::FRAME);
-        ExpectLabelsFit(app->scene.Root(), state);
+        for (const Node* root : {app->screens->teams.root, app->screens->turn.root, app->screens->review.root,
+                                 app->screens->results.root})
+            ExpectLabelsFit(*root, state);
         renderer->Draw(app->scene);
         const Shot& shot = GetParam();
         const fs::path path = dir / ("match_" + state + "_" + shot.language + "_" + shot.shape + ".png");
