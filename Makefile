@@ -3,7 +3,7 @@ BUILD ?= build
 CONFIG ?= RelWithDebInfo
 ARGS ?=
 
-.PHONY: run test deps configure build game package bench bench-floor clean
+.PHONY: run test deps configure build game package bench bench-floor kill-test soak nightly clean
 
 deps:
 	@./tools/install-deps.sh
@@ -35,6 +35,19 @@ bench: build
 bench-floor: configure
 	@cmake --build $(BUILD) --target wordparty floor_window present_probe
 	@python3 bench/floor/compare.py --build $(BUILD) $(ARGS)
+
+# The long runs of the stress tests that `make test` runs short: the binary killed 1,000 times
+# at random moments (WP_KILLS), and 10,000 rounds through the real screens (WP_SOAK_ROUNDS).
+KILLS ?= 1000
+SOAK_ROUNDS ?= 10000
+
+kill-test: build
+	WP_KILLS=$(KILLS) ./$(BUILD)/tests/soak/soak_tests --gtest_filter='KillTest.*'
+
+soak: build
+	WP_SOAK_ROUNDS=$(SOAK_ROUNDS) ./$(BUILD)/tests/soak/soak_tests --gtest_filter='SoakTest.*'
+
+nightly: kill-test soak
 
 clean:
 	rm -rf $(BUILD)
