@@ -119,7 +119,7 @@ TEST_F(GameBinaryTest, LanguageAndSafeAreaOptionsChangeWhatIsShown) {
 TEST_F(GameBinaryTest, PlayButtonPlaysARoundAndTheDeckGoesOnInTheNextRun) {
     // The menu's play button, once it has dropped into place, then theme selection's play button
     // at the bottom once its first showing is over; the round then runs out.
-    const fs::path script = Write("round.txt", "1.0 tap 270 614\n3.5 tap 270 887\n68 quit\n");
+    const fs::path script = Write("round.txt", "1.0 tap 270 614\n4.5 tap 270 887\n69 quit\n");
     const auto playRound = [&]() -> std::vector<std::string> {
         fs::remove(dir / "data" / "wordparty.log");
         EXPECT_EQ(Run("--lang en --data-dir " + Quoted(dir / "data") + " --script " + Quoted(script)), 0) << errors;

@@ -1,6 +1,7 @@
 #include "app/menus/MainMenuScreen.h"
 
 #include "app/content/ScreenTexts.h"
+#include "app/menus/MenuButtons.h"
 #include "app/menus/MenuStyle.h"
 #include "menus/MainMenu.h"
 #include "menus/MainMenuAnimation.h"
@@ -63,19 +64,19 @@ MainMenuScreen::Parts MainMenuScreen::Build(Node& canvas, const Display& display
 
     // Set up half a canvas height above their places: the appearing routine drops them there.
     const float lift = canvas.Size().y * 0.5f;
-    parts.playButton = &MakeButton(safe, "PlayButton", {0.5f, PLAY_AT}, {0.0f, lift}, {680.0f, 200.0f},
+    parts.playButton = &MenuButtons::Push(safe, "PlayButton", {0.5f, PLAY_AT}, {0.0f, lift}, {680.0f, 200.0f},
                                    MenuStyle::ACCENT, texts.Get("main_menu.play"), 92.0f, MenuStyle::INK);
     parts.playButton->GetNode().AddComponent<CanvasGroup>();
-    parts.otherGamesButton = &MakeButton(safe, "OtherGamesButton", {0.5f, OTHER_GAMES_AT}, {0.0f, lift},
+    parts.otherGamesButton = &MenuButtons::Outlined(safe, "OtherGamesButton", {0.5f, OTHER_GAMES_AT}, {0.0f, lift},
                                          {680.0f, 160.0f}, MenuStyle::SECONDARY,
                                          texts.Get("main_menu.other_games"), 56.0f, Color::White());
     parts.otherGamesButton->GetNode().AddComponent<CanvasGroup>();
 
     Node* row = Placed(safe, "BottomRow", {0.5f, 0.0f}, {0.0f, 90.0f}, {980.0f, 170.0f});
     row->AddComponent<CanvasGroup>();
-    parts.rulesButton = &MakeButton(row, "RulesButton", {0.0f, 0.5f}, {0.0f, 0.0f}, {470.0f, 170.0f},
+    parts.rulesButton = &MenuButtons::Outlined(row, "RulesButton", {0.0f, 0.5f}, {0.0f, 0.0f}, {470.0f, 170.0f},
                                     MenuStyle::SECONDARY, "?  " + texts.Get("main_menu.rules"), 56.0f, Color::White());
-    parts.settingsButton = &MakeButton(row, "SettingsButton", {1.0f, 0.5f}, {0.0f, 0.0f}, {470.0f, 170.0f},
+    parts.settingsButton = &MenuButtons::Outlined(row, "SettingsButton", {1.0f, 0.5f}, {0.0f, 0.0f}, {470.0f, 170.0f},
                                        MenuStyle::SECONDARY, "⚙  " + texts.Get("main_menu.settings"), 56.0f,
                                        Color::White());
 
