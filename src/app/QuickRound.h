@@ -1,7 +1,8 @@
 #pragma once
-// The title screen's play button while the game has no menus and match screens yet: it plays a
-// match of the two default teams on the themes the theme data keeps switched on, one round per
-// press, the turn passing at each new round; the title screen shows the scores between rounds.
+// Theme selection's play button while the game has no team entry and turn screen yet: it plays
+// a match of the two default teams on the themes the theme data keeps switched on, one round
+// per press, the turn passing at each new round; its screen shows the scores between rounds
+// when it is given a line for them.
 
 #include "app/round/RoundScreen.h"
 #include "platform/engine/Component.h"
@@ -29,7 +30,7 @@ public:
     void PlayButtonClicked();
 
 protected:
-    // Each return to the title screen shows the current scores (or that no theme can be played).
+    // Each return to its screen shows the current scores (or that no theme can be played).
     void OnEnable() override;
 
 private:

@@ -1,4 +1,4 @@
-// The title screen's play button: it plays rounds of the match, and says why when it cannot.
+// The stand-in for the match screens: it plays rounds of the match, and says why when it cannot.
 
 #include "app/QuickRound.h"
 #include "model/Game.h"

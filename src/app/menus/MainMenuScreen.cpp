@@ -72,12 +72,12 @@ MainMenuScreen::Parts MainMenuScreen::Build(Node& canvas, const Display& display
                                          texts.Get("main_menu.other_games"), 56.0f, Color::White());
     parts.otherGamesButton->GetNode().AddComponent<CanvasGroup>();
 
-    Node* row = Placed(safe, "BottomRow", {0.5f, 0.0f}, {0.0f, 90.0f}, {980.0f, 170.0f});
+    Node* row = Placed(safe, "BottomRow", {0.5f, 0.0f}, {0.0f, 90.0f}, {1020.0f, 170.0f});
     row->AddComponent<CanvasGroup>();
-    parts.rulesButton = &MenuButtons::Outlined(row, "RulesButton", {0.0f, 0.5f}, {0.0f, 0.0f}, {470.0f, 170.0f},
-                                    MenuStyle::SECONDARY, "?  " + texts.Get("main_menu.rules"), 56.0f, Color::White());
-    parts.settingsButton = &MenuButtons::Outlined(row, "SettingsButton", {1.0f, 0.5f}, {0.0f, 0.0f}, {470.0f, 170.0f},
-                                       MenuStyle::SECONDARY, "⚙  " + texts.Get("main_menu.settings"), 56.0f,
+    parts.rulesButton = &MenuButtons::Outlined(row, "RulesButton", {0.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f},
+                                    MenuStyle::SECONDARY, "?  " + texts.Get("main_menu.rules"), 54.0f, Color::White());
+    parts.settingsButton = &MenuButtons::Outlined(row, "SettingsButton", {1.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f},
+                                       MenuStyle::SECONDARY, "⚙ " + texts.Get("main_menu.settings"), 54.0f,
                                        Color::White());
 
     MainMenu& menu = canvas.AddComponent<MainMenu>();

@@ -22,14 +22,18 @@ using namespace ScreenLayout;
 
 constexpr float HEADER = 210.0f;        // title and cross
 constexpr float FOOTER = 330.0f;        // indicators and the close button
-constexpr float PICTURE_HEIGHT = 516.0f;
-constexpr float TEXT_TOP = 530.0f;      // below the picture
-constexpr float TEXT_HEIGHT = 600.0f;
+// The panel is fitted to 1.5 x (picture + text): with these the pages keep room for their
+// picture (page height / 2.1153 at least) even under a home indicator.
+constexpr float PICTURE_HEIGHT = 480.0f;
+constexpr float TEXT_GAP = 20.0f;       // between the picture and the text
+constexpr float TEXT_HEIGHT = 660.0f;
 constexpr float DOT = 56.0f;
 constexpr float DOT_GAP = 34.0f;
 
-// One page: the picture above its text; both are fitted to the page by HelpScreenPageAdjust.
-Node* BuildPage(Node* strip, Node* panel, int index, const RulesPages::Page& page) {
+// One page of `pageHeight`: the picture above its text. Both stand on the page's bottom edge
+// (the picture by its bottom, the text by its top), the frame HelpScreenPageAdjust places them
+// in when a page is too short for them.
+Node* BuildPage(Node* strip, Node* panel, float pageHeight, int index, const RulesPages::Page& page) {
     Node* node = strip->CreateChild("Page" + std::to_string(index + 1));
     const float i = static_cast<float>(index);
     node->SetAnchors({i, 0.0f}, {i + 1.0f, 1.0f});
@@ -37,13 +41,15 @@ Node* BuildPage(Node* strip, Node* panel, int index, const RulesPages::Page& pag
     // Transparent, but it catches the fingers, so a swipe anywhere on the page reaches the strip.
     Paint(node, MenuStyle::PANEL.WithAlpha(0.0f));
 
-    Node* picture = Placed(node, "Picture", {0.5f, 1.0f}, {0.0f, 0.0f}, {860.0f, PICTURE_HEIGHT});
+    Node* picture = Placed(node, "Picture", {0.5f, 0.0f}, {0.0f, pageHeight - PICTURE_HEIGHT}, {860.0f, PICTURE_HEIGHT});
     Image& image = picture->AddComponent<Image>();
     image.SetSprite(page.picture);
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
 
-    Node* textNode = Placed(node, "Text", {0.5f, 1.0f}, {0.0f, -TEXT_TOP}, {960.0f, TEXT_HEIGHT});
+    Node* textNode = Placed(node, "Text", {0.5f, 0.0f}, {0.0f, 0.0f}, {960.0f, TEXT_HEIGHT});
+    textNode->SetPivot({0.5f, 1.0f});
+    textNode->SetAnchoredPosition({0.0f, pageHeight - PICTURE_HEIGHT - TEXT_GAP});
     Text& text = textNode->AddComponent<Text>();
     text.SetText(page.text);
     text.SetFontSize(54.0f);
@@ -110,7 +116,7 @@ RulesScreen::Parts RulesScreen::Build(Node& canvas, const Display& display, cons
     PageSwiper& swiper = strip->AddComponent<PageSwiper>();
     swiper._selectedSprite = "pictures/ui/page_dot_on.svg";
     swiper._notSelectedSprite = "pictures/ui/page_dot_off.svg";
-    for (size_t i = 0; i < pages.size(); ++i) parts.pages.push_back(BuildPage(strip, panel, static_cast<int>(i), pages[i]));
+    for (size_t i = 0; i < pages.size(); ++i) parts.pages.push_back(BuildPage(strip, panel, viewport->Size().y, static_cast<int>(i), pages[i]));
     swiper.totalPages = static_cast<int>(pages.size());
     parts.swiper = &swiper;
 
