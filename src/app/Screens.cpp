@@ -1,6 +1,5 @@
 #include "app/Screens.h"
 
-#include "app/QuickRound.h"
 #include "app/ScreenContext.h"
 #include "app/content/ScreenTexts.h"
 #include "app/menus/RulesPages.h"
@@ -9,17 +8,22 @@
 #include "menus/PackageDescription.h"
 #include "menus/ThemeItemsGenerator.h"
 #include "menus/ThemesChooseScreen.h"
-#include "model/ThemesTypeInfo.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Scene.h"
 #include "platform/system/UrlOpener.h"
 #include "round/GameplayController.h"
+#include "screens/AddTeamsScreen.h"
+#include "screens/CardsRefactoringCarouselView.h"
+#include "screens/CardsRefactoringScreen.h"
+#include "screens/ResultScreen.h"
+#include "screens/StartGameScreen.h"
 #include "services/ProductSettings.h"
 #include "ui/Navigator.h"
+#include "ui/PopupAnimation.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace wp {
 
@@ -30,11 +34,15 @@ Screens::Screens(const ScreenContext& context) : _context(context) {
 
 void Screens::Build() {
     const ScreenContext& c = _context;
-    // Canvases in draw order: the screens, then the popups above all of them.
+    // Canvases in draw order: each screen covers the ones made before it, and the popups come
+    // above all of them.
     menu = MainMenuScreen::Build(*c.scene.CreateCanvas("MainMenu"), c.display, c.texts);
     themes = ThemesScreen::Build(*c.scene.CreateCanvas("Themes"), c.display, c.texts, c.themes, c.store);
-    Node* roundCanvas = c.scene.CreateCanvas("Round");
-    round = RoundScreen::Build(*roundCanvas, c.display, c.texts, themes.root, c.microphone);
+    teams = TeamEntryScreen::Build(*c.scene.CreateCanvas("Teams"), c.display, c.texts);
+    turn = TurnScreen::Build(*c.scene.CreateCanvas("Turn"), c.display, c.texts);
+    round = RoundScreen::Build(*c.scene.CreateCanvas("Round"), c.display, c.texts, turn.root, c.microphone);
+    review = ReviewScreen::Build(*c.scene.CreateCanvas("Review"), c.display, c.texts);
+    results = ResultsScreen::Build(*c.scene.CreateCanvas("Results"), c.display, c.texts);
     description = DescriptionPopup::Build(*c.scene.CreateCanvas("ThemeDescription"), c.display, c.texts);
     rules = RulesScreen::Build(*c.scene.CreateCanvas("Rules"), c.display, c.texts, RulesPages::Load(c.resources));
 }
@@ -42,37 +50,47 @@ void Screens::Build() {
 void Screens::Connect() {
     const ScreenContext& c = _context;
     Navigator& nav = c.navigator;
+    GameplayController* controller = round.controller;
+    AddTeamsScreen* teamsScreen = teams.screen;
+    CardsRefactoringCarouselView* carousel = review.carousel;
+    ResultScreen* resultScreen = results.screen;
+    ThemeItemsGenerator* generator = themes.generator;
+    HelpScreen* help = rules.help;
     Node* themesRoot = themes.root;
+    Node* teamsRoot = teams.root;
+    Node* turnRoot = turn.root;
+    Node* reviewRoot = review.root;
+    Node* leaveDialog = turn.warningDialog;
+
     nav.AddScreen(*menu.root);
     nav.AddScreen(*themesRoot, [&nav, themesRoot] { nav.Hide(*themesRoot); });
-    GameplayController* controller = round.controller;
+    nav.AddScreen(*teamsRoot, [&nav, teamsRoot] { nav.Hide(*teamsRoot); });
+    nav.AddScreen(*turnRoot, [&nav, leaveDialog] { nav.Show(*leaveDialog); });
     nav.AddScreen(*round.root, [controller] { controller->LeaveButtonClicked(); });
+    // Leaving the review in any way keeps its corrections.
+    const auto closeReview = [&nav, carousel, reviewRoot, turnRoot] {
+        carousel->AcceptChanges();
+        nav.Hide(*reviewRoot);
+        nav.Show(*turnRoot);
+    };
+    nav.AddScreen(*reviewRoot, closeReview);
+    nav.AddScreen(*results.root, [resultScreen] { resultScreen->BackButtonClicked(); });
     nav.AddPopup(*round.warningDialog, [controller] { controller->NoButtonClickedFromDialog(); });
-    ThemeItemsGenerator* generator = themes.generator;
+    nav.AddPopup(*teams.repeatedNamesWarning, [teamsScreen] { teamsScreen->CloseWarningClicked(); });
+    nav.AddPopup(*teams.noThemesWarning, [teamsScreen] { teamsScreen->CloseWarningClicked(); });
+    PopupAnimation* leaveAnimation = leaveDialog->GetComponent<PopupAnimation>();
+    nav.AddPopup(*leaveDialog, [leaveAnimation] { leaveAnimation->Hide(); });
     nav.AddPopup(*description.root, [generator] { generator->ClosePopup(); });
-    HelpScreen* help = rules.help;
     nav.AddPopup(*rules.root, [help] { help->InvokeMainCloseBtnClick(); });
+
+    teams.backButton->ClickEvent().Add([&nav, teamsRoot] { nav.Hide(*teamsRoot); });
+    review.acceptButton->ClickEvent().Add(closeReview);
+    review.closeButton->ClickEvent().Add(closeReview);
 
     ConnectMenu();
     ConnectThemes();
     ConnectRules();
-
-    // Until the match screens are here, theme selection's play button plays rounds of two
-    // teams on the themes the data keeps on, and the round comes back to theme selection.
-    std::vector<std::shared_ptr<ThemesTypeInfo>> keptOn;
-    for (const auto& theme : c.themes) {
-        if (theme->IsKeptOn()) keptOn.push_back(theme);
-    }
-    quickRound = &themes.root->AddComponent<QuickRound>(
-        round, std::move(keptOn),
-        std::vector<std::string>{c.texts.Get("teams.default_1"), c.texts.Get("teams.default_2")}, nullptr,
-        c.texts.Get("error.cards_missing"));
-    QuickRound* quick = quickRound;
-    ThemesChooseScreen* screen = themes.screen;
-    themes.playButton->ClickEvent().Add([quick, screen] {
-        if (!screen->_chooseTeamsScreen) quick->PlayButtonClicked();
-    });
-
+    ConnectMatch();
     menu.root->SetActive(true);
 }
 
@@ -95,6 +113,7 @@ void Screens::ConnectThemes() {
     Navigator& nav = _context.navigator;
     ThemesChooseScreen* screen = themes.screen;
     screen->_navigator = &nav;
+    screen->_chooseTeamsScreen = teams.root;
     ThemeItemsGenerator* generator = themes.generator;
     generator->_descriptionPopup = description.description;
     generator->_descriptionRoot = description.root;
@@ -118,5 +137,49 @@ void Screens::ConnectRules() {
     Node* rulesRoot = rules.root;
     round.rulesButton->ClickEvent().Add([&nav, rulesRoot] { nav.Show(*rulesRoot); });
 }
+
+void Screens::ConnectMatch() {
+    const ScreenContext& c = _context;
+    Navigator& nav = c.navigator;
+
+    AddTeamsScreen& teamsScreen = *teams.screen;
+    teamsScreen._themeSelection = themes.generator;
+    teamsScreen._startGameScreen = turn.root;
+    teamsScreen._navigator = &nav;
+
+    StartGameScreen& turnScreen = *turn.screen;
+    turnScreen._gameplay = round.root;
+    turnScreen._gameplayController = round.controller;
+    turnScreen.winnerScreen = results.root;
+    turnScreen._navigator = &nav;
+    Node* leaveDialog = turn.warningDialog;
+    Node* turnRoot = turn.root;
+    Node* reviewRoot = review.root;
+    turn.leaveButton->ClickEvent().Add([&nav, leaveDialog] { nav.Show(*leaveDialog); });
+    PopupAnimation* leaveAnimation = leaveDialog->GetComponent<PopupAnimation>();
+    turn.noButton->ClickEvent().Add([leaveAnimation] { leaveAnimation->Hide(); });
+    turn.reviewButton->ClickEvent().Add([&nav, turnRoot, reviewRoot] {
+        nav.Hide(*turnRoot);
+        nav.Show(*reviewRoot);
+    });
+
+    if (AudioDevice* audio = c.audio) review.player->_createPlayer = [audio] { return audio->CreatePlayer(); };
+
+    // The new game leads back to team entry, which stays shown under the match screens.
+    Node* resultsRoot = results.root;
+    results.newGameButton->ClickEvent().Add([&nav, resultsRoot] { nav.Hide(*resultsRoot); });
+}
+
+void Screens::SetThemeSelection(ThemeSelection* selection) {
+    teams.screen->_themeSelection = selection ? selection : themes.generator;
+}
+
+void Screens::SetEndScoreLock(EndScoreLock* lock) {
+    teams.screen->_settingsScreen = lock;
+    turn.screen->_settingsScreen = lock;
+    results.screen->_settingsScreen = lock;
+}
+
+void Screens::EndScoreWasChanged() { turn.screen->EndScoreWasChanged(); }
 
 }  // namespace wp

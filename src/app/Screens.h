@@ -8,6 +8,10 @@
 // (a Build function returning its Parts) in src/app/<group>/, a member here, one line in
 // Build and its wiring in Connect.
 
+#include "app/match/ResultsScreen.h"
+#include "app/match/ReviewScreen.h"
+#include "app/match/TeamEntryScreen.h"
+#include "app/match/TurnScreen.h"
 #include "app/menus/DescriptionPopup.h"
 #include "app/menus/MainMenuScreen.h"
 #include "app/menus/RulesScreen.h"
@@ -16,7 +20,8 @@
 
 namespace wp {
 
-class QuickRound;
+class EndScoreLock;
+class ThemeSelection;
 struct ScreenContext;
 
 class Screens {
@@ -27,14 +32,24 @@ public:
     Screens(const Screens&) = delete;
     Screens& operator=(const Screens&) = delete;
 
+    // Team entry asks `selection` for the switched-on themes instead of the theme list (null:
+    // the theme list again).
+    void SetThemeSelection(ThemeSelection* selection);
+    // The settings' end-score choice that team entry locks and the turn screen's leave and the
+    // results' new game unlock (none until set).
+    void SetEndScoreLock(EndScoreLock* lock);
+    // The settings changed the end score: the turn screen decides its buttons again.
+    void EndScoreWasChanged();
+
     MainMenuScreen::Parts menu;
     ThemesScreen::Parts themes;
+    TeamEntryScreen::Parts teams;
+    TurnScreen::Parts turn;
     RoundScreen::Parts round;
+    ReviewScreen::Parts review;
+    ResultsScreen::Parts results;
     DescriptionPopup::Parts description;
     RulesScreen::Parts rules;
-    // Until team entry and the turn screen are connected, theme selection's play button plays
-    // rounds of two default teams through it, and the round comes back to theme selection.
-    QuickRound* quickRound = nullptr;
 
 private:
     void Build();
@@ -42,6 +57,7 @@ private:
     void ConnectMenu();
     void ConnectThemes();
     void ConnectRules();
+    void ConnectMatch();
 
     const ScreenContext& _context;
 };

@@ -131,12 +131,17 @@ TEST(RulesTest, ANewFingerCatchesTheStripInTheMiddleOfASettle) {
     EXPECT_FLOAT_EQ(f.StripX(), -f.Swiper().PageWidth());
 }
 
-// The round on the screen, running: the road from the menu through theme selection.
+// The round on the screen, running: the road from the menu through theme selection, team
+// entry and the turn screen.
 void StartRound(ScreensFixture& app) {
     app.Run(1.0f);
     app.Tap(app.screens->menu.playButton->GetNode());
     app.Run(3.0f);
     app.Tap(app.screens->themes.playButton->GetNode());
+    app.Run(0.5f);  // its click comes once the button has risen
+    app.Tap(app.screens->teams.playButton->GetNode());
+    app.Run(0.2f);
+    app.Tap(app.screens->turn.playButton->GetNode());
     app.Run(0.5f);
     ASSERT_TRUE(app.screens->round.timer->IsRunning());
 }
@@ -184,11 +189,18 @@ TEST(RulesTest, AClosePressedWhileTheRulesSlideUpClosesThemOnceUpAndOnlyThenResu
 TEST(RulesTest, ClosingTheRulesFromTheMenuTouchesNoCountdown) {
     ScreensFixture app;
     StartRound(app);
-    app.Run(Timer::TOTAL_SECONDS + 3.0f);  // the round runs out and theme selection is back
+    app.Run(Timer::TOTAL_SECONDS + 3.0f);  // the round runs out and the turn screen is back
     ASSERT_FALSE(app.screens->round.root->ActiveSelf());
     ASSERT_TRUE(Game::instance && Game::instance->IsRoundInProgress());
-    app.Press(Key::Escape);  // back to the menu
+    app.Run(3.0f);  // the score count
+    app.Press(Key::Escape);  // the leave-the-match dialog
     app.Run(0.5f);
+    app.Tap(app.screens->turn.yesButton->GetNode());
+    app.Run(0.5f);
+    app.Press(Key::Escape);  // team entry, theme selection, the menu
+    app.Press(Key::Escape);
+    app.Run(0.5f);
+    ASSERT_EQ(app.navigator.TopScreen(), app.screens->menu.root);
     app.Tap(app.screens->menu.rulesButton->GetNode());
     app.Run(1.0f);
     app.Tap(app.screens->rules.closeButton->GetNode());
