@@ -1,6 +1,6 @@
 // The way into a match as a player sees it: the real game binary run headless on a script
-// through the main menu, every rules page, theme selection and the description popup (a long
-// and a short one), in both languages on a 9:16 phone and on a tall notched one. The pictures
+// through the main menu, every rules page, theme selection, the description popup (a long and
+// a short one) and team entry, in both languages on a 9:16 phone and on a tall notched one. The pictures
 // are kept in build/screens/ for people to look at; the checks catch a blank or unchanged
 // screen, a swipe that did not turn the page, and anything drawn into the notch or the home
 // indicator's strip.
@@ -109,7 +109,7 @@ protected:
 };
 
 const std::vector<std::string> kStates = {"menu",   "rules_1", "rules_2", "rules_3",          "rules_4",
-                                          "rules_5", "themes", "description_long", "description_short"};
+                                          "rules_5", "themes", "description_long", "description_short", "teams"};
 
 TEST_P(MenuScreensTest, TheRoadIntoAMatchLooksRightAndKeepsOutOfTheNotch) {
     const Shot& shot = GetParam();
@@ -121,6 +121,7 @@ TEST_P(MenuScreensTest, TheRoadIntoAMatchLooksRightAndKeepsOutOfTheNotch) {
     const std::string rules = At(285.0f, 175.0f);
     const std::string firstRow = At(500.0f, h * 0.5f + 380.0f);   // Basic: the long layout
     const std::string thirdRow = At(500.0f, h * 0.5f - 340.0f);   // Law: the short layout
+    const std::string next = At(540.0f, 145.0f);                  // theme selection's play button
     const std::string swipe = At(860.0f, h * 0.5f) + " " + At(220.0f, h * 0.5f);
     std::ostringstream script;
     script << "1.2 screenshot menu" << suffix << "\n"
@@ -138,7 +139,10 @@ TEST_P(MenuScreensTest, TheRoadIntoAMatchLooksRightAndKeepsOutOfTheNotch) {
            << t + 4.9f << " key Escape\n"
            << t + 5.8f << " tap " << thirdRow << "\n"
            << t + 6.5f << " screenshot description_short" << suffix << "\n"
-           << t + 6.6f << " quit\n";
+           << t + 6.6f << " key Escape\n"
+           << t + 7.4f << " tap " << next << "\n"
+           << t + 8.2f << " screenshot teams" << suffix << "\n"
+           << t + 8.3f << " quit\n";
     const fs::path scriptFile = folder.Path() / "road.txt";
     std::ofstream(scriptFile) << script.str();
 
