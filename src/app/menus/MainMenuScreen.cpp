@@ -75,9 +75,9 @@ MainMenuScreen::Parts MainMenuScreen::Build(Node& canvas, const Display& display
     Node* row = Placed(safe, "BottomRow", {0.5f, 0.0f}, {0.0f, 90.0f}, {1020.0f, 170.0f});
     row->AddComponent<CanvasGroup>();
     parts.rulesButton = &MenuButtons::Outlined(row, "RulesButton", {0.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f},
-                                    MenuStyle::SECONDARY, "?  " + texts.Get("main_menu.rules"), 54.0f, Color::White());
+                                    MenuStyle::SECONDARY, texts.Get("main_menu.rules"), 54.0f, Color::White());
     parts.settingsButton = &MenuButtons::Outlined(row, "SettingsButton", {1.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f},
-                                       MenuStyle::SECONDARY, "⚙ " + texts.Get("main_menu.settings"), 54.0f,
+                                       MenuStyle::SECONDARY, texts.Get("main_menu.settings"), 54.0f,
                                        Color::White());
 
     MainMenu& menu = canvas.AddComponent<MainMenu>();
