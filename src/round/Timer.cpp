@@ -167,7 +167,11 @@ Routine Timer::WaitForDialogsAnim(bool pause) {
 
 Routine Timer::ShowClosedCard(bool paused) {
     _closedCardAnimStarted = true;
-    ScopeGuard done([this] { _closedCardAnimStarted = false; });
+    // However the turn ends (a round closed halfway), the top card is left whole.
+    ScopeGuard done([this] {
+        _closedCardAnimStarted = false;
+        if (_playableCard) _playableCard->SetLocalScale({1.0f, 1.0f, 1.0f});
+    });
     if (SfxSounds::instance) SfxSounds::instance->PlayCardSwipeSound();
 
     const Card* card = _playableCard ? _playableCard->GetComponent<Card>() : nullptr;
@@ -185,7 +189,15 @@ Routine Timer::ShowClosedCard(bool paused) {
             Log::Error("Timer: the closed card has no animation player for " + name);
     }
 
-    co_await WaitSeconds(CLOSED_CARD_SECONDS);
+    if (!paused) {
+        // Opening, the top card is what turns in: its words show once it faces the players,
+        // halfway through the turn, not after it.
+        co_await WaitSeconds(CLOSED_CARD_SECONDS * 0.5f);
+        SetActive(_playableCard, true);
+        co_await WaitSeconds(CLOSED_CARD_SECONDS * 0.5f);
+    } else {
+        co_await WaitSeconds(CLOSED_CARD_SECONDS);
+    }
 
     if (_playableCard) {
         if (auto* own = _playableCard->GetComponent<AnimationPlayer>()) own->SetEnabled(false);

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShippedPack, ::testing::Values("en", "hy"));
 // One valid record, with `field` replaced by `value` (raw JSON).
 std::string ThemesWith(const std::string& field, const std::string& value) {
     std::string record = R"({"type": "LAW", "total_cards_count": 60,
-        "card_bg_color": [0.3, 0.1, 0.5, 1.0], "selected_word_color": [0.2, 0.0, 0.3, 1.0],
+        "card_bg_color": [0.3, 0.1, 0.5, 1.0], "selected_word_color": [0.2, 0.0, 0.3, 1.0], "selected_text_color": [0.9, 0.8, 1, 1],
         "text_color": [1, 1, 1, 1], "theme_icon": "pictures/themes/law.svg",
         "type_icon": "pictures/cards/law.svg", "closed_card": "pictures/closed_card/purple.svg",
         "kept_on": false,
@@ -124,6 +124,7 @@ TEST(ThemeRecordsTest, AGoodRecordIsReadFieldByField) {
     EXPECT_EQ(r.GetPackageType(), CardPackageType::LAW);
     EXPECT_EQ(r.GetCardBgColor(), (Color{0.3f, 0.1f, 0.5f, 1.0f}));
     EXPECT_EQ(r.GetSelectedWordColor(), (Color{0.2f, 0.0f, 0.3f, 1.0f}));
+    EXPECT_EQ(r.GetSelectedTextColor(), (Color{0.9f, 0.8f, 1.0f, 1.0f}));
     EXPECT_EQ(r.GetTypeIcon(), "pictures/cards/law.svg");
     const PackagesDescriptionInfo& d = r.GetPackageDescriptionInfo();
     EXPECT_EQ(d._name, "Law");

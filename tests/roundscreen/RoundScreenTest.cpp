@@ -4,6 +4,7 @@
 #include "app/round/ClosedCardStates.h"
 #include "ui/FitInParent.h"
 #include "ui/TextFitter.h"
+#include "ui/TextGroupFitter.h"
 #include "app/round/TimerRing.h"
 #include "platform/engine/AnimationPlayer.h"
 #include "platform/engine/Button.h"
@@ -66,7 +67,7 @@ TEST(RoundScreenTest, WordsAreLargeAndTheStackShrinksOnShortDisplays) {
         const Card& top = *f->parts.cards[0];
         ASSERT_EQ(top._words.size(), 5u);
         for (const WordGraphic* place : top._words) {
-            EXPECT_GE(place->_cardWord->FontSize(), 60.0f * TextFitter::MIN_SCALE);
+            EXPECT_GE(place->_cardWord->FontSize(), RoundScreen::WORD_FONT_SIZE * TextGroupFitter::MIN_SCALE);
             EXPECT_TRUE(place->GetNode().ActiveInHierarchy());
             EXPECT_GE(Bounds(place->GetNode()).height / f->scene.PixelsPerLayoutUnit(), 140.0f * 0.8f);
         }
@@ -203,8 +204,13 @@ TEST(RoundScreenTest, ASleepingLoopWakesForEachSecondTheWarningAndTheTimeOutWith
     double lowAt = -1.0, timeUpAt = -1.0;
     f.scene.ClearVisibleChanged();
     while (f.parts.root->ActiveSelf() && frames < 10000) {
-        ASSERT_FALSE(f.scene.WantsNextFrame()) << "nothing moves on the round screen by itself";
-        const float wait = std::min(f.scene.SecondsUntilNextWake(), static_cast<float>(FrameLoop::kIdleWaitSeconds));
+        // Until the time-up moment, nothing moves on the round screen by itself.
+        if (f.parts.timer->IsRunning()) {
+            ASSERT_FALSE(f.scene.WantsNextFrame());
+        }
+        const float wait = f.scene.WantsNextFrame()
+                               ? RoundFixture::FRAME
+                               : std::min(f.scene.SecondsUntilNextWake(), static_cast<float>(FrameLoop::kIdleWaitSeconds));
         f.scene.Step(std::max(wait, 0.001f));
         ++frames;
         if (f.scene.VisibleChanged()) ++drawn;
@@ -223,9 +229,10 @@ TEST(RoundScreenTest, ASleepingLoopWakesForEachSecondTheWarningAndTheTimeOutWith
     EXPECT_EQ(shown, "0");
     EXPECT_NEAR(lowAt, start - Timer::LOW_TIMER_SECONDS, RoundFixture::FRAME);
     EXPECT_NEAR(timeUpAt, start, RoundFixture::FRAME);
-    // About five frames a second (the number and the quarter-second wakes), drawn about once.
+    // About five frames a second (the number and the quarter-second wakes), drawn about once;
+    // then the frames of the time-up moment.
     EXPECT_LT(frames, 6 * 62);
-    EXPECT_LT(drawn, 75);
+    EXPECT_LT(drawn, 90);
 }
 
 TEST(RoundScreenTest, SettingsAndRulesPauseTheRound) {
@@ -245,33 +252,55 @@ TEST(RoundScreenTest, TheRingFollowsTheTimeLeftAndItsColour) {
     RoundFixture f("en", {1080, 1920});
     f.StartRound();
     const TimerRing& ring = *f.parts.timer->GetNode().GetComponent<TimerRing>();
-    ASSERT_EQ(ring._dots.size(), 60u);
+    ASSERT_TRUE(ring._arc && ring._arc->IsRadialFill() && ring._arc->IsEnabled());
+    EXPECT_FALSE(ring._arc->Sprite().empty()) << "a ring picture, not a square";
     f.parts.timer->_timeRemaining = 30.5f;
     f.scene.Step(RoundFixture::FRAME);
     EXPECT_EQ(f.parts.timerText->GetText(), "31");
-    EXPECT_EQ(ring._dots[30]->GetColor(), Color::White());
-    EXPECT_EQ(ring._dots[31]->GetColor(), ring._unlitColor);
+    EXPECT_FLOAT_EQ(ring._arc->FillAmount(), 31.0f / 60.0f);
+    EXPECT_EQ(ring._arc->GetColor(), Color::White());
     f.parts.timer->_timeRemaining = 4.5f;
     f.scene.Step(RoundFixture::FRAME);
-    EXPECT_EQ(ring._dots[0]->GetColor(), f.parts.timer->_lowTimerColor);
-    EXPECT_EQ(ring._dots[5]->GetColor(), ring._unlitColor);
-    EXPECT_EQ(TimerRing::LitDots(0.0f), 0);
-    EXPECT_EQ(TimerRing::LitDots(1.0f), 60);
-    EXPECT_EQ(TimerRing::LitDots(0.4f / 60.0f), 1);
+    EXPECT_FLOAT_EQ(ring._arc->FillAmount(), 5.0f / 60.0f);
+    EXPECT_EQ(ring._arc->GetColor(), f.parts.timer->_lowTimerColor);
+    EXPECT_EQ(ring._track->GetColor(), ring._spentColor);
+    EXPECT_EQ(TimerRing::ShownSeconds(0.0f), 0);
+    EXPECT_EQ(TimerRing::ShownSeconds(1.0f), 60);
+    EXPECT_EQ(TimerRing::ShownSeconds(0.4f / 60.0f), 1);
 }
 
-TEST(TextFitterTest, ALongWordShrinksToItsPlaceAndAShortOneKeepsItsSize) {
+TEST(TextGroupFitterTest, TheFiveWordsOfACardShareOneSizeAndALongWordWrapsBeforeGettingSmall) {
     RoundFixture f("hy", {1080, 1920});
     f.StartRound();
-    Text& label = *f.parts.cards[0]->_words[0]->_cardWord;
-    label.SetText("1. Ավտոմեքենաշինություն");
-    f.scene.Step(RoundFixture::FRAME);
-    EXPECT_LT(label.FontSize(), RoundScreen::WORD_FONT_SIZE);
-    EXPECT_LE(label.PreferredWidth(), label.GetNode().Size().x + 1.0f);
-    label.SetText("1. տուն");
-    f.scene.Step(RoundFixture::FRAME);
-    EXPECT_FLOAT_EQ(label.FontSize(), RoundScreen::WORD_FONT_SIZE);
-    EXPECT_FALSE(label.Wraps());
+    Card& top = *f.parts.cards[0];
+    struct Case {
+        const char* name;
+        const char* longest;  // in place 2, among short words
+        bool shrinks, wraps;
+    };
+    const Case cases[] = {
+        {"short words keep the full size", "տուն", false, false},
+        {"a longer one shrinks them all, on one line", "լվացքի մեքենա", true, false},
+        {"a very long one wraps between its words at the readable size", "դատական քարտուղար հանձնաժողով", true, true},
+        {"a very long single word is not left alone on a line", "պատասխանատվություն", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 5; ++i)
+            top._words[static_cast<size_t>(i)]->_cardWord->SetText(std::to_string(i + 1) + ". " + (i == 1 ? c.longest : "տուն"));
+        f.scene.Step(RoundFixture::FRAME);
+        const Text& longest = *top._words[1]->_cardWord;
+        for (const WordGraphic* place : top._words) EXPECT_FLOAT_EQ(place->_cardWord->FontSize(), longest.FontSize());
+        EXPECT_EQ(longest.FontSize() < RoundScreen::WORD_FONT_SIZE, c.shrinks);
+        if (c.wraps) {
+            EXPECT_FLOAT_EQ(longest.FontSize(), RoundScreen::WORD_FONT_SIZE * TextGroupFitter::MIN_SCALE);
+        }
+        EXPECT_EQ(longest.Wraps(), c.wraps);
+        EXPECT_FALSE(top._words[0]->_cardWord->Wraps());
+        if (!c.wraps) {
+            EXPECT_LE(longest.PreferredWidth(), longest.GetNode().Size().x);
+        }
+    }
 }
 
 TEST(FitInParentTest, ScaleIsTheTighterSideUpToTheLargest) {

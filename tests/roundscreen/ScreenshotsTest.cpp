@@ -162,7 +162,7 @@ TEST_P(ScreenshotsTest, FreshMarkedLowTimeAndPaused) {
     f.Run(0.3f);
 
     f.parts.timer->_timeRemaining = 0.01f;
-    f.Run(0.1f);
+    f.Run(0.4f);
     Save("8_time_up");
 }
 
