@@ -45,9 +45,7 @@ float TextGroupFitter::OneLineScale(const Text& text, float width) const {
     return scale;
 }
 
-bool TextGroupFitter::Breakable(const Text& text) {
-    // Two words would leave one alone on a line ("2." over a long word): such a label is made
-    // smaller instead.
+bool TextGroupFitter::Breakable(const Text& text) const {
     const std::string_view all = text.GetText();
     int words = 0;
     for (std::size_t at = 0; at < all.size();) {
@@ -55,7 +53,7 @@ bool TextGroupFitter::Breakable(const Text& text) {
         words += end > at;
         at = end + 1;
     }
-    return words >= 3;
+    return words >= _wrapFromWords;
 }
 
 int TextGroupFitter::LinesAt(const Text& text, float size, float width) const {
@@ -122,13 +120,18 @@ void TextGroupFitter::Fit() {
     float scale = 1.0f;
     for (const Label& label : labels) scale = std::min(scale, label.oneLine);
     if (scale < MIN_SCALE) {
-        // Those that need less than the readable size wrap; the group shrinks further only for
-        // a label that two lines at that size cannot hold.
-        scale = MIN_SCALE;
+        // Those that would need less than the readable size wrap, the others keep to one line;
+        // the group takes the largest size at which that holds, below the readable size only
+        // for a label that two lines cannot hold.
+        scale = 1.0f;
+        for (const Label& label : labels)
+            if (label.oneLine >= MIN_SCALE) scale = std::min(scale, label.oneLine);
         const auto fits = [&](const Label& label, float s) {
             const float size = _fontSize * s;
-            return label.oneLine >= s || (Breakable(*label.text) && LinesAt(*label.text, size, label.width) <= MAX_LINES &&
-                                          LineHeight(*label.text, size) * MAX_LINES <= label.height);
+            return label.oneLine >= s ||
+                   (label.oneLine < MIN_SCALE && Breakable(*label.text) &&
+                    LinesAt(*label.text, size, label.width) <= MAX_LINES &&
+                    LineHeight(*label.text, size) * MAX_LINES <= label.height);
         };
         for (const Label& label : labels) {
             while (scale > FLOOR_SCALE && !fits(label, scale)) scale = std::max(FLOOR_SCALE, scale * NUDGE);

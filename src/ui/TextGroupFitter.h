@@ -1,9 +1,10 @@
 #pragma once
 // Gives a group of labels one font size, so that a card's words look even: the largest size at
 // which every label fits its rectangle on one line, as long as that size stays readable. A
-// label of three words or more that would need a smaller size wraps onto two lines instead,
-// and the group keeps the readable size; only a label that cannot wrap so (two words, or too
-// long for two lines at that size) brings the group lower.
+// label that would need a smaller size wraps onto two lines instead, and the group keeps the
+// largest size at which the others stay on one line and the wrapped ones fit; only a label
+// that cannot wrap so (too few words, or too long for two lines) brings it below the readable
+// size.
 
 #include "platform/engine/Component.h"
 
@@ -24,8 +25,11 @@ public:
     // Lines a wrapped label may take.
     static constexpr int MAX_LINES = 2;
 
-    // Fits `texts` (labels of the same full size `fontSize`, in their own rectangles).
-    TextGroupFitter(float fontSize, std::vector<Text*> texts) : _fontSize(fontSize), _texts(std::move(texts)) {}
+    // Fits `texts` (labels of the same full size `fontSize`, in their own rectangles); a label
+    // wraps only when it has `wrapFromWords` words or more (3 for "2. word", whose number
+    // would stand alone on a line).
+    TextGroupFitter(float fontSize, std::vector<Text*> texts, int wrapFromWords = 2)
+        : _fontSize(fontSize), _texts(std::move(texts)), _wrapFromWords(wrapFromWords) {}
     std::unique_ptr<Component> Clone() const override { return std::make_unique<TextGroupFitter>(*this); }
     void RemapReferences(const CloneMap& map) override;
 
@@ -43,14 +47,15 @@ private:
     float LineHeight(const Text& text, float size) const;
     // The largest share of the full size at which `text` fits `width` on one line.
     float OneLineScale(const Text& text, float width) const;
-    // Whether wrapping `text` between words leaves more than one word on its first line.
-    static bool Breakable(const Text& text);
+    // Whether `text` has enough words to wrap.
+    bool Breakable(const Text& text) const;
     // The lines `text` takes at `size` wrapped at `width`, as the renderer breaks them.
     int LinesAt(const Text& text, float size, float width) const;
     void Fit();
 
     float _fontSize;
     std::vector<Text*> _texts;
+    int _wrapFromWords;
     std::vector<std::string> _fittedTexts;
     std::vector<float> _fittedWidths;
 };

@@ -4,12 +4,16 @@
 #include "app/content/ThemeRecords.h"
 #include "model/ThemesTypeInfo.h"
 #include "platform/base/FileResourceLoader.h"
+#include "support/Contrast.h"
 #include "support/LogCapture.h"
 #include "roundscreen/MemoryResources.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 
 namespace wp {
 namespace {
@@ -55,6 +59,32 @@ TEST_P(ShippedPack, HoldsTheRoundScreenTexts) {
     EXPECT_EQ(texts.Format("turn.first_team", "team", "Owls").find("{team}"), std::string::npos);
     EXPECT_NE(texts.Format("turn.first_team", "team", "Owls").find("Owls"), std::string::npos);
     EXPECT_TRUE(log.Lines(LogLevel::Error).empty());
+}
+
+TEST_P(ShippedPack, AGuessedWordStandsOutAndEveryWordReadsOnEveryTheme) {
+    using test::Contrast;
+    using test::Over;
+    test::LogCapture log;
+    const ThemeRecords::Records records = ThemeRecords::Load(Pack(GetParam()));
+    ASSERT_EQ(records.size(), 6u);
+    std::ostringstream table;
+    table << GetParam() << " theme      marked/unmarked  text/unmarked  text/marked\n";
+    for (const auto& record : records) {
+        const ThemesTypeInfo& r = *record;
+        const Color card = r.GetCardBgColor();
+        const Color band = Over(r.GetSelectedWordColor(), card);
+        const double states = Contrast(band, card);
+        const double unmarked = Contrast(r.GetWordTextColor(), card);
+        const double marked = Contrast(r.GetSelectedTextColor(), band);
+        const std::string name(CardPackageTypeName(r.GetPackageType()));
+        char row[96];
+        std::snprintf(row, sizeof row, "%-10s %9.2f:1 %12.2f:1 %11.2f:1\n", name.c_str(), states, unmarked, marked);
+        table << row;
+        EXPECT_GE(states, 3.0) << name << ": a marked word must stand out from the unmarked ones";
+        EXPECT_GE(unmarked, 4.5) << name << ": unmarked words must read on the card";
+        EXPECT_GE(marked, 4.5) << name << ": marked words must read on their band";
+    }
+    std::cout << table.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedPack, ::testing::Values("en", "hy"));

@@ -5,9 +5,11 @@
 #include "ui/FitInParent.h"
 #include "ui/TextFitter.h"
 #include "ui/TextGroupFitter.h"
+#include "app/round/TimeUpBanner.h"
 #include "app/round/TimerRing.h"
 #include "platform/engine/AnimationPlayer.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "platform/render/FrameLoop.h"
@@ -16,6 +18,7 @@
 #include "round/GameplayController.h"
 #include "round/Timer.h"
 #include "round/WordGraphic.h"
+#include "support/Contrast.h"
 #include "support/LogCapture.h"
 #include "roundscreen/RoundFixture.h"
 
@@ -173,22 +176,104 @@ TEST(RoundScreenTest, TheLeaveDialogPausesAndNoResumesYesEndsTheRound) {
     EXPECT_EQ(Game::instance->GetLastRoundScore(), 1);
 }
 
-TEST(RoundScreenTest, AtTimeOutTheBannerShowsUntilTheScreenClosesAndTheNextRoundHidesIt) {
-    RoundFixture f("en", {1080, 1920});
+TEST(RoundScreenTest, AtTimeOutTheStackDimsTheControlsGoOffAndTheBannerShowsUntilTheScreenCloses) {
+    RoundFixture f("hy", {1080, 1920});
     f.StartRound();
+    const TimeUpBanner& moment = *f.parts.timeUpMoment;
+    ASSERT_EQ(moment._controls.size(), 2u);
     EXPECT_FALSE(f.parts.timeUpBanner->ActiveInHierarchy());
     f.parts.timer->_timeRemaining = 0.05f;
     f.Run(0.1f);
     EXPECT_TRUE(f.parts.timeUpBanner->ActiveInHierarchy());
     EXPECT_EQ(f.parts.timerText->GetText(), "0");
-    Tap(f, f.parts.cards[0]->_words[1]->GetNode());
-    EXPECT_FALSE(f.parts.cards[0]->_words[1]->IsGuessed()) << "no marking once the time is up";
+    f.Run(0.3f);  // the banner has popped into place, the stack has dimmed
+    EXPECT_FLOAT_EQ(f.parts.timeUpBanner->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(moment._dim->GetColor().a, TimeUpBanner::STACK_DIM);
+    for (const CanvasGroup* group : moment._controls) {
+        EXPECT_FLOAT_EQ(group->Alpha(), TimeUpBanner::CONTROLS_ALPHA);
+        EXPECT_FALSE(group->IsInteractable());
+    }
+    // Large bold text that reads on its face, on one or two lines.
+    const Text& text = *f.parts.timeUpBanner->FindChild("Label")->GetComponent<Text>();
+    EXPECT_TRUE(text.IsBold());
+    EXPECT_GE(text.FontSize(), 112.0f * TextGroupFitter::MIN_SCALE);
+    EXPECT_GE(test::Contrast(text.GetColor(), f.parts.timeUpBanner->GetComponent<Image>()->GetColor()), 4.5);
+
+    Tap(f, f.parts.cards[0]->_words[4]->GetNode());
+    EXPECT_FALSE(f.parts.cards[0]->_words[4]->IsGuessed()) << "no marking once the time is up";
+    Tap(f, f.parts.pauseButton->GetNode());
+    EXPECT_TRUE(f.parts.pauseButton->GetNode().ActiveInHierarchy()) << "the pause button is off";
     f.Run(2.0f);
     EXPECT_FALSE(f.parts.root->ActiveSelf());
     EXPECT_TRUE(f.turnScreen->ActiveSelf());
 
     f.StartRound();
     EXPECT_FALSE(f.parts.timeUpBanner->ActiveInHierarchy());
+    EXPECT_FALSE(moment._dim->GetNode().ActiveSelf());
+    for (const CanvasGroup* group : moment._controls) {
+        EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+        EXPECT_TRUE(group->IsInteractable());
+    }
+}
+
+TEST(RoundScreenTest, ARoundLeftAsItsTimeRunsOutShowsNoTimeUp) {
+    RoundFixture f("en", {1080, 1920});
+    f.StartRound();
+    // Left on the frame the count reaches 0: the next frame would have ended it by time.
+    f.parts.timer->_timeRemaining = 0.01f;
+    f.parts.controller->YesButtonClickedFromDialog();
+    f.Run(0.2f);
+    EXPECT_FALSE(f.parts.root->ActiveSelf());
+    EXPECT_FALSE(f.parts.timer->RanOut());
+    EXPECT_FALSE(f.parts.timeUpBanner->ActiveSelf());
+}
+
+TEST(RoundScreenTest, TheFourthCardWearsTheThirdCardsThemeInTheThirdPlacesShade) {
+    RoundFixture f("en", {1080, 1920}, {}, {0, 2, 3});
+    f.StartRound();
+    const Image& fourth = *f.parts.fourthCard->GetComponent<Image>();
+    for (int card = 0; card < 3; ++card) {
+        const Color theme = f.parts.cards[2]->GetThemeType()->GetCardBgColor();
+        const float keep = 1.0f - f.parts.cards[2]->alphaForCard[2];
+        EXPECT_EQ(fourth.GetColor(), (Color{theme.r * keep, theme.g * keep, theme.b * keep, 1.0f}));
+        for (WordGraphic* place : f.parts.cards[0]->_words) {
+            if (!place->IsGuessed()) place->OnSelect();
+        }
+        f.Run(0.25f);  // mid-move: the fourth card shows where the third stood
+        EXPECT_EQ(fourth.GetColor(), (Color{theme.r * keep, theme.g * keep, theme.b * keep, 1.0f}));
+        f.Run(0.4f);
+    }
+}
+
+TEST(RoundScreenTest, ResumingShowsTheWordsHalfwayThroughTheTurn) {
+    RoundFixture f("en", {1080, 1920});
+    f.StartRound();
+    f.parts.timer->PauseTimer(true);
+    f.Run(0.5f);
+    f.parts.timer->PauseTimer(false);
+    f.Run(0.1f);
+    EXPECT_FALSE(f.parts.cards[0]->GetNode().ActiveInHierarchy());
+    f.Run(0.1f);
+    Node& top = f.parts.cards[0]->GetNode();
+    EXPECT_TRUE(top.ActiveInHierarchy()) << "the top card, words and all, turns in";
+    EXPECT_GT(top.LocalScale().x, 0.0f);
+    EXPECT_LT(top.LocalScale().x, 1.0f);
+    EXPECT_TRUE(f.parts.closedCard->ActiveInHierarchy());
+    f.Run(0.2f);
+    EXPECT_FLOAT_EQ(top.LocalScale().x, 1.0f);
+    EXPECT_FALSE(f.parts.closedCard->ActiveInHierarchy());
+}
+
+TEST(RoundScreenTest, OnATallDisplayTheStackGrowsIntoTheRoomBetweenTheBars) {
+    RoundFixture tall("en", {1080, 2400});
+    tall.StartRound();
+    const Rect card = Bounds(tall.parts.cards[0]->GetNode());
+    const Rect pause = Bounds(tall.parts.pauseButton->GetNode());
+    const Rect timer = Bounds(tall.parts.timer->GetNode());
+    // The top card reaches to within a peek of the timer above and of the pause button below.
+    EXPECT_LT(card.y - (timer.y + timer.height), 150.0f);
+    EXPECT_LT(pause.y - (card.y + card.height), 150.0f);
+    EXPECT_GT(card.height / card.width, 1260.0f / 900.0f * 1.1f) << "taller than the card's own proportions";
 }
 
 TEST(RoundScreenTest, ASleepingLoopWakesForEachSecondTheWarningAndTheTimeOutWithoutDrawingEveryFrame) {
@@ -276,13 +361,13 @@ TEST(TextGroupFitterTest, TheFiveWordsOfACardShareOneSizeAndALongWordWrapsBefore
     struct Case {
         const char* name;
         const char* longest;  // in place 2, among short words
-        bool shrinks, wraps;
+        bool shrinks, wraps, readable;
     };
     const Case cases[] = {
-        {"short words keep the full size", "տուն", false, false},
-        {"a longer one shrinks them all, on one line", "լվացքի մեքենա", true, false},
-        {"a very long one wraps between its words at the readable size", "դատական քարտուղար հանձնաժողով", true, true},
-        {"a very long single word is not left alone on a line", "պատասխանատվություն", true, false},
+        {"short words keep the full size", "տուն", false, false, true},
+        {"a longer one shrinks them all, on one line", "լվացքի մեքենա", true, false, true},
+        {"a very long one wraps between its words, readable", "դատական քարտուղար հանձնաժողով", true, true, true},
+        {"a single long word is not wrapped to leave its number alone", "պատասխանատվությունների", true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,9 +377,7 @@ TEST(TextGroupFitterTest, TheFiveWordsOfACardShareOneSizeAndALongWordWrapsBefore
         const Text& longest = *top._words[1]->_cardWord;
         for (const WordGraphic* place : top._words) EXPECT_FLOAT_EQ(place->_cardWord->FontSize(), longest.FontSize());
         EXPECT_EQ(longest.FontSize() < RoundScreen::WORD_FONT_SIZE, c.shrinks);
-        if (c.wraps) {
-            EXPECT_FLOAT_EQ(longest.FontSize(), RoundScreen::WORD_FONT_SIZE * TextGroupFitter::MIN_SCALE);
-        }
+        EXPECT_EQ(longest.FontSize() >= RoundScreen::WORD_FONT_SIZE * TextGroupFitter::MIN_SCALE - 0.01f, c.readable);
         EXPECT_EQ(longest.Wraps(), c.wraps);
         EXPECT_FALSE(top._words[0]->_cardWord->Wraps());
         if (!c.wraps) {

@@ -122,7 +122,8 @@ Card& BuildCard(Node* cards, const std::string& name, float scale, float peek) {
         word._card = &card;
         card._words.push_back(&word);
     }
-    node->AddComponent<TextGroupFitter>(RoundScreen::WORD_FONT_SIZE, std::move(labels));
+    // "2. word" does not wrap: the number would stand alone on the first line.
+    node->AddComponent<TextGroupFitter>(RoundScreen::WORD_FONT_SIZE, std::move(labels), 3);
 
     Image& dark = Paint(Stretched(node, "Dark"), Color{0.0f, 0.0f, 0.0f, 0.0f}, CARD_CORNER);
     dark.SetRaycastTarget(false);
