@@ -23,7 +23,8 @@ public:
               Storage storage = Storage::Float32);
 
     // The clip of a WAV file converted to float at `rate` (mono stays mono, more than two
-    // channels become stereo); an empty clip, with the reason logged, when it cannot be read.
+    // channels become stereo); an empty clip (silence), with the reason logged, when it cannot
+    // be read or its header is outside what WavHeader takes.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& file, int rate);
     // A clip holding a copy of `interleaved` samples.
     static std::shared_ptr<AudioClip> FromSamples(std::span<const float> interleaved, int rate,

@@ -43,8 +43,17 @@ AudioDevice::AudioDevice()
 
 AudioDevice::~AudioDevice() {
     for (Capture& capture : captures_) Close(capture);
+    if (leftOpen_) return;
     if (output_ != 0) SDL_CloseAudioDevice(output_);
     if (audioInitialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::LeaveOpenForExit() {
+    if (output_ == 0) return;
+    // Paused under SDL's lock: from here on its thread writes silence and never calls the mixer,
+    // which may then go with this object.
+    SDL_PauseAudioDevice(output_, 1);
+    leftOpen_ = true;
 }
 
 void AudioDevice::OnOutput(void* mixer, unsigned char* stream, int bytes) {

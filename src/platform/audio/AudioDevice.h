@@ -49,6 +49,10 @@ public:
     // Moves the sound captured so far into the capture clips (and, without a sound device, moves
     // the players on by the time passed); call once per frame.
     void Update();
+    // For a game about to end: silences the output for good and leaves it open for the process's
+    // end to close, since SDL's own close sleeps about two buffers (46 ms) on its audio thread
+    // while the sound drains. SDL_Quit would close it and sleep: end SDL with SDL_QuitSubSystem.
+    void LeaveOpenForExit();
 
 private:
     struct Capture;
@@ -59,6 +63,7 @@ private:
     void MixSilently();
 
     bool audioInitialised_ = false;
+    bool leftOpen_ = false;  // LeaveOpenForExit was called
     unsigned output_ = 0;  // SDL_AudioDeviceID; 0 = silent
     std::shared_ptr<AudioMixer> mixer_;
     std::vector<Capture> captures_;

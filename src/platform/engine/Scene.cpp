@@ -135,6 +135,13 @@ void Scene::Step(float dt) {
         }
     }
 
+    _phase = FramePhase::Deferred;
+    _running.swap(_deferred);
+    for (auto& work : _running) {
+        work();
+    }
+    _running.clear();
+
     _phase = FramePhase::Cleanup;
     FreeDestroyed();
     RunLayout();
@@ -178,8 +185,12 @@ void Scene::FreeDestroyed() {
     dead.clear();
 }
 
+void Scene::Defer(std::function<void()> work) {
+    if (work) _deferred.push_back(std::move(work));
+}
+
 bool Scene::WantsNextFrame() const {
-    if (_input.AnyFingerDown()) {
+    if (_input.AnyFingerDown() || !_deferred.empty()) {
         return true;
     }
     bool wants = false;
