@@ -106,9 +106,14 @@ bool Timer::RoundEndedElsewhere() {
 float Timer::SecondsUntilWake() const {
     if (!_timerIsRunning) return Component::SecondsUntilWake();
     if (_timeRemaining <= 0.0f) return 0.0f;  // the round ends on the next frame
-    // The number changes, and the warning colour, the warning sound and the time out fall, as
-    // the time left passes below a whole second; the loop wakes just after that.
-    return _timeRemaining - std::floor(_timeRemaining) + WAKE_MARGIN_SECONDS;
+    // The number changes as the time left passes below a whole second, and the warning colour,
+    // the warning sound's window and the time out have moments of their own; the loop wakes
+    // just after the next of them.
+    float until = _timeRemaining - std::floor(_timeRemaining);
+    for (float moment : {LOW_TIMER_SECONDS, WARNING_SOUND_SECONDS, WARNING_SOUND_MIN_SECONDS}) {
+        if (_timeRemaining > moment) until = std::min(until, _timeRemaining - moment);
+    }
+    return until + WAKE_MARGIN_SECONDS;
 }
 
 void Timer::SetLowColors() {
