@@ -20,7 +20,7 @@ constexpr Color PANEL_FACE{0.17f, 0.15f, 0.32f, 1.0f};  // dark, as the screen t
 constexpr Color LINE_FACE{1.0f, 1.0f, 1.0f, 0.12f};
 constexpr Color OK_FACE{1.0f, 0.78f, 0.24f, 1.0f};
 constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};
-constexpr Vec2 PANEL_SIZE{960.0f, 640.0f};
+constexpr Vec2 PANEL_SIZE{1000.0f, 680.0f};  // the row of choices is 920 wide
 
 }  // namespace
 
@@ -48,8 +48,8 @@ EndScoreChooser::Parts EndScoreChooser::Build(Node& turnRoot, Node& endScoreLine
     Node* safe = SafeArea(root, context.display);
     Node* panel = Placed(safe, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, PANEL_SIZE);
     Paint(panel, PANEL_FACE, 48.0f);
-    Node* hint = Placed(panel, "Hint", {0.5f, 1.0f}, {0.0f, -40.0f}, {PANEL_SIZE.x - 100.0f, 110.0f});
-    Label(hint, context.texts.Get("settings.end_score_hint"), 42.0f, Color::White()).SetWrap(true);
+    Node* hint = Placed(panel, "Hint", {0.5f, 1.0f}, {0.0f, -40.0f}, {PANEL_SIZE.x - 80.0f, 130.0f});
+    Label(hint, context.texts.Get("settings.end_score_hint"), 46.0f, Color::White()).SetWrap(true);
     SettingsPopup::BuildOpenRow(*panel, context, settings, 0.55f);
     parts.okButton = &MakeButton(panel, "OkButton", {0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 150.0f}, OK_FACE,
                                  context.texts.Get("common.ok"), 58.0f, INK);
