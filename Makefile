@@ -1,9 +1,18 @@
-# The two entry points of the project: `make run` and `make test`.
+# The entry points of the project: `make run` and `make test`; `make fuzz` and `make sanitize`
+# for the longer checks (`.ci/run` runs `make test` and `make sanitize`).
 BUILD ?= build
 CONFIG ?= RelWithDebInfo
 ARGS ?=
+# The clang build of the fuzz targets, and the sanitizer build of the tests.
+FUZZ_BUILD ?= build-fuzz
+ASAN_BUILD ?= build-asan
+# `make fuzz`: each target runs until FUZZ_RUNS inputs or FUZZ_SECONDS, whichever comes first.
+FUZZ_RUNS ?= 1000000
+FUZZ_SECONDS ?= 1200
+# The test binaries of the sanitizer pass: the readers of outside input and what they feed.
+ASAN_TESTS ?= platform_base_tests model_tests audio_engine_tests render_tests
 
-.PHONY: run test deps configure build bench clean
+.PHONY: run test deps configure build fuzz-build fuzz sanitize bench clean
 
 deps:
 	@./tools/install-deps.sh
@@ -17,11 +26,29 @@ build: configure
 run: build
 	./$(BUILD)/wordparty $(ARGS)
 
-test: build
+fuzz-build: deps
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DWP_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+	@cmake --build $(FUZZ_BUILD)
+
+# The tests, then a few seconds of every fuzz target over its checked-in corpus.
+test: build fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $$(nproc)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $$(nproc)
+
+fuzz: fuzz-build
+	@./tools/fuzz-all.sh $(FUZZ_BUILD) $(FUZZ_RUNS) $(FUZZ_SECONDS)
+
+# The tests that matter for bad input, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
+	@cmake --build $(ASAN_BUILD) --target $(ASAN_TESTS)
+	@./tools/run-tests.sh $(ASAN_BUILD) $(ASAN_TESTS)
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)
