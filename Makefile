@@ -12,6 +12,11 @@ FUZZ_SECONDS ?= 1200
 # The test binaries of the sanitizer pass: the readers of outside input and what they feed.
 ASAN_TESTS ?= platform_base_tests model_tests audio_engine_tests render_tests
 
+# gcc's flow analysis sees uninitialised values in std::regex under the sanitizers that are not
+# there; that warning alone is left to the plain build.
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
+                 -Wno-maybe-uninitialized
+
 .PHONY: run test deps configure build fuzz-build fuzz sanitize bench clean
 
 deps:
@@ -42,7 +47,7 @@ fuzz: fuzz-build
 # The tests that matter for bad input, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
 	@cmake --build $(ASAN_BUILD) --target $(ASAN_TESTS)
 	@./tools/run-tests.sh $(ASAN_BUILD) $(ASAN_TESTS)

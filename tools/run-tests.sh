@@ -4,6 +4,9 @@
 set -uo pipefail
 build=$1
 shift
+# A window's surface comes from the video driver itself rather than from a GL texture, so Mesa,
+# which leaks as it unloads, never enters the process; the sanitizers then speak of our code.
+export SDL_FRAMEBUFFER_ACCELERATION=0
 pids=()
 names=()
 for name in "$@"; do
