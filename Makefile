@@ -10,7 +10,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_RUNS ?= 1000000
 FUZZ_SECONDS ?= 1200
 # The test binaries of the sanitizer pass: the readers of outside input and what they feed.
-ASAN_TESTS ?= platform_base_tests model_tests audio_engine_tests render_tests
+ASAN_TESTS ?= platform_base_tests model_tests audio_engine_tests render_tests engine_tests content_tests
 
 # gcc's flow analysis sees uninitialised values in std::regex under the sanitizers that are not
 # there; that warning alone is left to the plain build.
