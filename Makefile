@@ -17,7 +17,7 @@ ASAN_TESTS ?= platform_base_tests model_tests audio_engine_tests render_tests en
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
                  -Wno-maybe-uninitialized
 
-.PHONY: run test deps configure build fuzz-build fuzz sanitize bench clean
+.PHONY: run test deps configure build game fuzz-build fuzz sanitize package bench bench-floor clean
 
 deps:
 	@./tools/install-deps.sh
@@ -28,7 +28,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD)
 
-run: build
+# The game alone, without the tests and benchmarks.
+game: configure
+	@cmake --build $(BUILD) --target wordparty
+
+run: game
 	./$(BUILD)/wordparty $(ARGS)
 
 fuzz-build: deps
@@ -52,8 +56,17 @@ sanitize: deps
 	@cmake --build $(ASAN_BUILD) --target $(ASAN_TESTS)
 	@./tools/run-tests.sh $(ASAN_BUILD) $(ASAN_TESTS)
 
+# The Debian package, into $(BUILD)/.
+package: configure
+	@cmake --build $(BUILD) --target package
+
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# The game's start, memory and CPU beside those of an empty SDL2 program (bench/floor).
+bench-floor: configure
+	@cmake --build $(BUILD) --target wordparty floor_window present_probe
+	@python3 bench/floor/compare.py --build $(BUILD) $(ARGS)
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

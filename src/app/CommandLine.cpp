@@ -145,7 +145,8 @@ Options:
   --data-dir DIR        keep the stored settings and the log in DIR
                         (default: the user's data folder)
   --resources-dir DIR   read the game's data from DIR (default: the resources
-                        folder next to the executable's folder)
+                        folder next to the executable's folder, or
+                        share/wordparty beside it once installed)
   --size WxH            window size in pixels, at most 4096 a side
                         (default 540x960)
   --safe-area L,T,R,B   pixels kept clear at the left, top, right and bottom

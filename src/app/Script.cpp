@@ -2,7 +2,7 @@
 
 #include "app/LaunchOptions.h"
 
-#include <SDL_keyboard.h>
+#include "platform/render/SdlKeyNames.h"
 
 #include <charconv>
 #include <cmath>
@@ -142,8 +142,8 @@ std::string ParseStep(std::string_view line, ScriptStep& step) {
             break;
         case ScriptStep::Kind::Key: {
             const std::string keyName(Trim(rest));
-            step.key = SDL_GetKeyFromName(keyName.c_str());
-            if (keyName.empty() || step.key == SDLK_UNKNOWN) {
+            step.key = SdlKeyNames::KeyFromName(keyName);
+            if (keyName.empty() || step.key == 0) {
                 return "unknown key '" + keyName + "' (SDL key names: Return, Backspace, Escape, Tab, Left, ...)";
             }
             rest = {};

@@ -53,7 +53,11 @@ SdlPlatform::SdlPlatform() {
 SdlPlatform::~SdlPlatform() {
     if (_image) IMG_Quit();
     if (_ttf) TTF_Quit();
-    if (_video) SDL_Quit();
+    // A sound output left open for the exit is the system's to close; SDL_Quit would wait on it.
+    if (_video && SDL_WasInit(SDL_INIT_AUDIO))
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    else if (_video)
+        SDL_Quit();
 }
 
 void SdlPlatform::DecorateWindow(SdlWindow& window, const std::string& title, const ResourceLoader& resources) {
