@@ -72,6 +72,9 @@ TEST(MatchRunTest, TwoTeamsPlayAWholeMatchToTheResultsAndStartANewOne) {
         SqliteKeyValueStore store(data / SqliteKeyValueStore::FILE_NAME);
         store.SetInt(Game::SCORE_PREF, 7);
         store.SetInt(ThemePrefKey("com.quorvan.quorvan.ENABLED_PREF", CardPackageType::SPORT), 1);
+        // The new-game suggestion and the rate prompt were answered on earlier runs.
+        store.SetInt("com.quorvan.quorvan.NEW_GAME_SUGGESTEDq", 1);
+        store.SetInt("com.quorvan.RATE_BTN_WAS_CLICKED", 1);
     }
 
     Script s;
