@@ -61,7 +61,11 @@ TEST(ReadOnlyDataFolderTest, TheStoredDeckStillDecidesTheCards) {
     if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
     test::TempDir scratch;
     const fs::path script = scratch / "round.txt";
-    std::ofstream(script) << "0.2 tap 270 812\n65 quit\n";  // the play button; the round runs out
+    // As the deck test of the game binary plays it: back closes the new-game suggestion of a
+    // first run; the menu's, theme selection's and team entry's play buttons, the turn screen's
+    // start; the round runs out.
+    std::ofstream(script) << "1.5 key Escape\n2.3 tap 270 614\n4.8 tap 270 887\n5.4 tap 270 592\n6.0 tap 270 800\n"
+                             "72 quit\n";
     const fs::path data = disk / "data";
 
     std::vector<std::string> first;
