@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace wp {
@@ -357,7 +358,8 @@ SDL_Texture* QuadPainter::TintedCorners(int radius, SDL_Color color) {
     // The colour and alpha as SDL's tinted copy applies them: channel * tint / 255.
     const std::uint32_t rgb = Rgb(color);
     for (int y = 0; y < pixels->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * pixels->pitch);
         for (int x = 0; x < pixels->w; ++x) row[x] = ((row[x] >> 24) * color.a / 255) << 24 | rgb;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, pixels);
@@ -379,7 +381,8 @@ const QuadPainter::Corners& QuadPainter::CornersOf(int radius) {
         const float inner0 = static_cast<float>(radius);
         const float inner1 = static_cast<float>(radius + 2);
         for (int y = 0; y < size; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(corners.pixels->pixels) + y * corners.pixels->pitch);
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(corners.pixels->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * corners.pixels->pitch);
             for (int x = 0; x < size; ++x) {
                 // Coverage of the pixel from the distance of its centre to the inner square.
                 const float px = x + 0.5f;
