@@ -3,7 +3,7 @@ BUILD ?= build
 CONFIG ?= RelWithDebInfo
 ARGS ?=
 
-.PHONY: run test deps configure build game package bench bench-floor clean
+.PHONY: run test deps configure build game package bench bench-floor nightly clean
 
 deps:
 	@./tools/install-deps.sh
@@ -23,6 +23,10 @@ run: game
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $$(nproc)
+
+# The long runs: the game killed 1,000 times (make test kills it 50 times).
+nightly: build
+	cd $(BUILD) && WP_KILLS=1000 ctest --output-on-failure -j $$(nproc) -R KillTest
 
 # The Debian package, into $(BUILD)/.
 package: configure
