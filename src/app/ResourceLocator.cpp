@@ -1,6 +1,6 @@
 #include "app/ResourceLocator.h"
 
-#include <SDL.h>
+#include "platform/system/ExecutableDir.h"
 
 #include <system_error>
 
@@ -15,10 +15,8 @@ std::filesystem::path ResourceLocator::Find(const std::string& overrideDir) {
     if (!overrideDir.empty()) {
         return LooksLikeResources(overrideDir) ? std::filesystem::path(overrideDir) : std::filesystem::path();
     }
-    char* base = SDL_GetBasePath();
-    if (!base) return {};
-    const std::filesystem::path dir(base);
-    SDL_free(base);
+    const std::filesystem::path dir = ExecutableDir();
+    if (dir.empty()) return {};
     return FindAbove(dir);
 }
 

@@ -3,27 +3,25 @@
 
 #include "app/AppServices.h"
 #include "app/CommandLine.h"
-#include "app/EveryFrame.h"
 #include "app/FileLogSink.h"
-#include "app/QuickRound.h"
 #include "app/ResourceLocator.h"
+#include "app/ScreenContext.h"
+#include "app/Screens.h"
 #include "app/Script.h"
-#include "app/ScriptPlayer.h"
-#include "app/TitleScreen.h"
+#include "platform/render/ScriptPlayer.h"
+#include "app/EveryFrame.h"
 #include "app/content/ScreenTexts.h"
 #include "app/content/ThemeRecords.h"
-#include "app/round/RoundScreen.h"
 #include "core/Log.h"
-#include "model/ThemesTypeInfo.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/DataDir.h"
 #include "platform/base/FileResourceLoader.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FrameLoop.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/SdlPlatform.h"
 #include "platform/render/SdlTextInputService.h"
 #include "platform/render/SdlTextMeasurer.h"
 #include "platform/render/SdlWindow.h"
@@ -33,10 +31,7 @@
 #include "platform/system/SdlDisplay.h"
 #include "platform/system/SdlUrlOpener.h"
 #include "round/AudioDeviceMicrophone.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
+#include "ui/Navigator.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -94,42 +89,6 @@ std::optional<std::vector<wp::ScriptStep>> LoadScript(const wp::LaunchOptions& o
     return std::move(parsed.steps);
 }
 
-// Whether there is a screen, or a run without one was asked for by name: SDL falls back to its
-// offscreen driver by itself when no display answers.
-bool DisplayIsUsable() {
-    const char* current = SDL_GetCurrentVideoDriver();
-    const std::string driver = current ? current : "";
-    if (driver != "offscreen" && driver != "dummy") return true;
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return asked && std::string(asked).find(driver) != std::string::npos;
-}
-
-// The game's logo as the window's icon; a window without one is no reason to stop.
-void SetWindowIcon(SDL_Window* window, const wp::ResourceLoader& resources) {
-    const std::optional<std::string> logo = resources.LoadText("pictures/logo.svg");
-    if (!logo) return;
-    SDL_RWops* rw = SDL_RWFromConstMem(logo->data(), static_cast<int>(logo->size()));
-    if (SDL_Surface* icon = IMG_LoadSizedSVG_RW(rw, 64, 64)) {
-        SDL_SetWindowIcon(window, icon);
-        SDL_FreeSurface(icon);
-    }
-    SDL_RWclose(rw);
-}
-
-// SDL's subsystems for the run, shut down in reverse order however main() returns.
-struct SdlSession {
-    bool video = false;
-    bool ttf = false;
-    bool image = false;
-    ~SdlSession() {
-        if (image) IMG_Quit();
-        if (ttf) TTF_Quit();
-        // A sound output left open for the exit is the system's to close; SDL_Quit would wait on it.
-        if (video && SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        else if (video) SDL_Quit();
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,17 +114,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    SdlSession sdl;
-    // The system decides when the display sleeps until a screen asks to keep it awake.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        return Fail(EXIT_CANNOT_START, std::string("no display available (") + SDL_GetError() +
-                                           "); to run without a screen set SDL_VIDEODRIVER=offscreen");
-    }
-    sdl.video = true;
-    if (!DisplayIsUsable()) {
-        return Fail(EXIT_CANNOT_START, "no display available; to run without a screen set SDL_VIDEODRIVER=offscreen");
-    }
+    wp::SdlPlatform platform;
+    if (!platform.IsStarted()) return Fail(EXIT_CANNOT_START, platform.Error());
 
     const std::filesystem::path dataDir = wp::DataDir::Prepare(options.dataDir);
     if (dataDir.empty()) {
@@ -186,11 +136,6 @@ int main(int argc, char** argv) {
     const std::string language = options.language.empty() ? wp::DeviceLanguage::Preferred() : options.language;
     wp::Log::Info("START__ language = " + language + ", resources = " + resourcesDir.string() +
                   ", data = " + dataDir.string());
-
-    if (TTF_Init() != 0) return Fail(EXIT_CANNOT_START, std::string("cannot start text drawing: ") + TTF_GetError());
-    sdl.ttf = true;
-    IMG_Init(IMG_INIT_PNG);
-    sdl.image = true;
 
     wp::SdlWindow window("Բառախաղ", options.windowSize.width, options.windowSize.height);
     if (!window.IsOpen()) return Fail(EXIT_CANNOT_START, window.Error());
@@ -218,24 +163,16 @@ int main(int argc, char** argv) {
     const wp::PixelSize pixels = display.Size();
     scene.SetWindowSize(pixels.width, pixels.height);
     const wp::ScreenTexts texts = wp::ScreenTexts::Load(resources);
-    SDL_SetWindowTitle(window.Window(), texts.Get("app.title").c_str());
-    SetWindowIcon(window.Window(), resources);
-    const wp::TitleScreen::Parts title = wp::TitleScreen::Build(scene, display, texts);
+    const wp::ThemeRecords::Records themes = wp::ThemeRecords::Load(resources);
+    wp::SdlPlatform::DecorateWindow(window, texts.Get("app.title"), resources);
     // The services' frame work goes on whichever screen is shown, so it hangs from no screen.
     scene.CreateNode("AppServices")->AddComponent<wp::EveryFrame>([&services] { services.Update(); });
 
-    // Until the match screens exist, the title screen's play button plays rounds of two teams.
-    wp::Node* roundCanvas = scene.CreateCanvas("Round");
-    const wp::RoundScreen::Parts round =
-        wp::RoundScreen::Build(*roundCanvas, display, texts, title.canvas, &microphone);
-    std::vector<std::shared_ptr<wp::ThemesTypeInfo>> keptOn;
-    for (const auto& theme : wp::ThemeRecords::Load(resources)) {
-        if (theme->IsKeptOn()) keptOn.push_back(theme);
-    }
-    auto& quickRound = title.canvas->AddComponent<wp::QuickRound>(
-        round, std::move(keptOn), std::vector<std::string>{texts.Get("teams.default_1"), texts.Get("teams.default_2")},
-        title.scoreLine, texts.Get("error.cards_missing"));
-    title.playButton->ClickEvent().Add([&quickRound] { quickRound.PlayButtonClicked(); });
+    wp::Navigator navigator(scene);
+    const wp::ScreenContext context{scene,     display,    texts,       themes,      navigator,
+                                    services.Store(), resources, services.Settings(), urlOpener, shareSheet,
+                                    permissions, &services.Audio(), &microphone};
+    const wp::Screens screens(context);
 
     wp::Renderer renderer(window.Renderer(), fonts, resources);
     wp::FrameLoop loop(window, scene, renderer);
@@ -245,7 +182,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> screenshots;
     bool screenshotFailed = false;
     if (steps) {
-        player = std::make_unique<wp::ScriptPlayer>(std::move(*steps), SDL_GetWindowID(window.Window()));
+        player = std::make_unique<wp::ScriptPlayer>(std::move(*steps), wp::SdlPlatform::WindowId(window));
         loop.SetFrameStartHook([&](double now) {
             player->Advance(now);
             for (std::string& name : player->TakeScreenshots()) screenshots.push_back(std::move(name));
@@ -254,7 +191,7 @@ int main(int argc, char** argv) {
             const std::optional<double> due = player->NextDue();
             return due ? std::max(0.0, *due - now) : 1e9;
         });
-        loop.SetDrawnHook([&](SDL_Renderer* target) {
+        loop.SetDrawnHook([&](auto* target) {
             for (const std::string& name : screenshots) {
                 const std::filesystem::path path = std::filesystem::path(options.screenshotDir) / name;
                 if (wp::Screenshot::Save(target, path)) {

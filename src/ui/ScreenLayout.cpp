@@ -1,10 +1,10 @@
 #include "ui/ScreenLayout.h"
 
+#include "ui/CanvasSafeAreaHelper.h"
 #include "ui/TextFitter.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Node.h"
-#include "platform/system/Display.h"
 
 namespace wp::ScreenLayout {
 
@@ -17,14 +17,9 @@ Node* Stretched(Node* parent, std::string name) {
 
 Node* SafeArea(Node* parent, const Display& display) {
     Node* safe = Stretched(parent, "SafeArea");
-    const PixelSize size = display.Size();
-    const PixelRect area = display.SafeArea();
-    if (size.width > 0 && size.height > 0 && area.width > 0 && area.height > 0) {
-        const float w = static_cast<float>(size.width);
-        const float h = static_cast<float>(size.height);
-        safe->SetAnchors({static_cast<float>(area.x) / w, static_cast<float>(area.y) / h},
-                         {static_cast<float>(area.x + area.width) / w, static_cast<float>(area.y + area.height) / h});
-    }
+    auto& helper = parent->AddComponent<CanvasSafeAreaHelper>(&display);
+    helper.safeAreaTransform = safe;
+    helper.ApplySafeArea();
     return safe;
 }
 

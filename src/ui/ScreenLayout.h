@@ -19,7 +19,8 @@ namespace ScreenLayout {
 
 // A child covering the whole of `parent`.
 Node* Stretched(Node* parent, std::string name);
-// A child whose anchors are the display's safe area, so what it holds keeps clear of notches.
+// A child named "SafeArea" whose anchors are the display's safe area, so what it holds keeps
+// clear of notches; fitted at once by a CanvasSafeAreaHelper added to `parent`.
 Node* SafeArea(Node* parent, const Display& display);
 // A child of `size` whose pivot sits at the anchor point `anchor` of `parent` (both fractions
 // of the rectangles, (0, 0) bottom-left), moved by `offset` layout units.

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/MainThread.h"
 #include "platform/engine/ScopeGuard.h"
+#include "platform/engine/Signal.h"
 #include "platform/engine/Tween.h"
 
 #include <stdexcept>
@@ -228,6 +229,81 @@ TEST_F(RoutineTest, ARoutineEndedEarlierInTheSamePassIsNotResumed) {
     EXPECT_EQ(others, 0);
     EXPECT_EQ(host->RunningRoutineCount(), 0);
     EXPECT_EQ(later.RunningRoutineCount(), 0);
+}
+
+// A routine that fires an event, as a button animation fires its click, at its first step
+// (run inside StartRoutine) or a frame later (in the routine pass); the handlers end it.
+Routine FireThenCount(Signal<>* fired, bool waitFirst, int* destroyed, int* after, int* afterWait) {
+    ScopeGuard counted([destroyed] { ++*destroyed; });
+    if (waitFirst) {
+        co_await NextFrame();
+    }
+    fired->Invoke();
+    ++*after;  // the rest of the step still runs...
+    co_await NextFrame();
+    ++*afterWait;  // ...but nothing after its next wait
+}
+
+TEST_F(RoutineTest, ARoutineEndedByItsOwnStepIsFreedOnceAndItsOwnerStaysUsable) {
+    enum class End { DisableOwner, StopOwnHandle, HideOwnNode, DestroyOwnNode, DisableAndEnableAgain, StopAll };
+    const End ends[] = {End::DisableOwner,   End::StopOwnHandle,          End::HideOwnNode,
+                        End::DestroyOwnNode, End::DisableAndEnableAgain, End::StopAll};
+    for (bool waitFirst : {false, true}) {
+        for (End end : ends) {
+            if (end == End::StopOwnHandle && !waitFirst) {
+                continue;  // the handle is returned only after the first step
+            }
+            SCOPED_TRACE(testing::Message() << "end " << static_cast<int>(end) << " waitFirst " << waitFirst);
+            Node* node = canvas->CreateChild("Owner");
+            auto& owner = node->AddComponent<Host>();
+            Signal<> fired;
+            RoutineHandle own;
+            int destroyed = 0, after = 0, afterWait = 0, restarted = 0;
+            fired.Add([&] {
+                switch (end) {
+                    case End::DisableOwner: owner.SetEnabled(false); break;
+                    case End::StopOwnHandle: own.Stop(); break;
+                    case End::HideOwnNode: node->SetActive(false); break;
+                    case End::DestroyOwnNode: node->Destroy(); break;
+                    case End::StopAll: owner.StopAllRoutines(); break;
+                    case End::DisableAndEnableAgain:
+                        owner.SetEnabled(false);
+                        owner.SetEnabled(true);
+                        owner.StartRoutine(CountFrames(&restarted));  // a fresh press, started mid-step
+                        break;
+                }
+            });
+            // A second handler, called after the first has ended the routine.
+            int second = 0;
+            fired.Add([&] {
+                if (owner.IsLive()) {
+                    owner.StartRoutine(CountFrames(&second));
+                }
+            });
+            own = owner.StartRoutine(FireThenCount(&fired, waitFirst, &destroyed, &after, &afterWait), "fires");
+            Step(4);
+            EXPECT_EQ(after, 1);
+            EXPECT_EQ(afterWait, 0);
+            EXPECT_EQ(destroyed, 1);
+            EXPECT_FALSE(own.IsRunning());
+            if (end == End::DestroyOwnNode) {
+                continue;
+            }
+            node->SetActive(true);
+            owner.SetEnabled(true);
+            int steps = 0;
+            owner.StartRoutine(CountFrames(&steps));
+            const int restartedBefore = restarted;
+            Step(2);
+            EXPECT_EQ(steps, 3);
+            EXPECT_EQ(destroyed, 1);
+            if (end == End::DisableAndEnableAgain) {
+                EXPECT_EQ(restarted - restartedBefore, 2);  // started inside the ending step, it runs on
+                EXPECT_GT(second, 0);
+            }
+            node->Destroy();
+        }
+    }
 }
 
 TEST_F(RoutineTest, DroppingAnUnstartedRoutineRunsNothing) {

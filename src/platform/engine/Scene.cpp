@@ -135,6 +135,13 @@ void Scene::Step(float dt) {
         }
     }
 
+    _phase = FramePhase::Deferred;
+    _running.swap(_deferred);
+    for (auto& work : _running) {
+        work();
+    }
+    _running.clear();
+
     _phase = FramePhase::Cleanup;
     FreeDestroyed();
     RunLayout();
@@ -178,8 +185,12 @@ void Scene::FreeDestroyed() {
     dead.clear();
 }
 
+void Scene::Defer(std::function<void()> work) {
+    if (work) _deferred.push_back(std::move(work));
+}
+
 bool Scene::WantsNextFrame() const {
-    if (_input.AnyFingerDown()) {
+    if (_input.AnyFingerDown() || !_deferred.empty()) {
         return true;
     }
     bool wants = false;
@@ -200,6 +211,7 @@ bool Scene::WantsNextFrame() const {
 float Scene::SecondsUntilNextWake() const {
     double soonest = std::numeric_limits<float>::max();
     ForEachLive([&soonest](Component& c) {
+        soonest = std::min(soonest, std::max(0.0, static_cast<double>(c.SecondsUntilWake())));
         for (const auto& core : c._routines) {
             if (!core->finished && core->wait == detail::WaitKind::Seconds) {
                 soonest = std::min(soonest, std::max(0.0, core->seconds - core->waited));

@@ -18,7 +18,8 @@
 //   5. LateUpdate(dt) (animation players, scroll views, carousels);
 //   6. the layout pass (OnLayout: grids place their children);
 //   7. routines waiting for the end of the frame are resumed;
-//   8. destroyed nodes are detached and freed, and the layout pass runs again for the frame's
+//   8. deferred work (Defer: screen switches of the navigator) runs, in the order it was asked;
+//   9. destroyed nodes are detached and freed, and the layout pass runs again for the frame's
 //      last changes.
 // Then the platform draws, when VisibleChanged(). Every call of the frame sees the same dt.
 // Components are walked over a list taken when the walk starts: nodes created during a walk
@@ -30,6 +31,7 @@
 #include "platform/engine/Node.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +42,7 @@ class TextInputService;
 class TextMeasurer;
 
 // Where the frame step is; routines use it to wait for the right pass.
-enum class FramePhase { Idle, Input, Start, Update, Routines, LateUpdate, Layout, EndOfFrame, Cleanup };
+enum class FramePhase { Idle, Input, Start, Update, Routines, LateUpdate, Layout, EndOfFrame, Deferred, Cleanup };
 
 class Scene {
 public:
@@ -103,7 +105,14 @@ public:
     // a frame or a condition, a finger is down or a scroll moves. Otherwise the loop may sleep
     // until an event or SecondsUntilNextWake().
     bool WantsNextFrame() const;
-    // Seconds until the earliest routine waiting for seconds is due (a large number if none).
+    // Runs `work` at the fixed point of the frame step (step 8 above), so that a switch asked
+    // from inside a walk, a routine or a handler never changes the tree under it. Work asked
+    // outside a step, or by deferred work itself, runs at the next step's fixed point.
+    void Defer(std::function<void()> work);
+    // Whether deferred work waits for the next step.
+    bool HasDeferredWork() const { return !_deferred.empty(); }
+    // Seconds until the earliest routine waiting for seconds is due or a component asks to be
+    // woken (Component::SecondsUntilWake); a large number if none.
     float SecondsUntilNextWake() const;
 
     // The visible nodes with a graphic, in draw order, inactive subtrees skipped.
@@ -161,6 +170,8 @@ private:
     std::vector<Node*> _sweep;          // parents losing children in FreeDestroyed
     std::vector<Node*> _activityStack;  // the children lists of the shows and hides under way
     std::vector<Component*> _walk;
+    std::vector<std::function<void()>> _deferred;
+    std::vector<std::function<void()>> _running;  // the deferred work of this step
     Camera _camera;
     Vec2 _canvasSize{kReferenceWidth, kReferenceHeight};
     InputSystem _input;

@@ -1,0 +1,107 @@
+#pragma once
+// Test helper: every screen of the game built by the composition root over the shipped pack of
+// one language, with the platform's services as test doubles and the model's services in
+// memory, stepped frame by frame. Taps go through the scene's input like a finger's.
+
+#include "app/ScreenContext.h"
+#include "app/Screens.h"
+#include "app/content/ScreenTexts.h"
+#include "app/content/ThemeRecords.h"
+#include "model/Game.h"
+#include "model/ModelServices.h"
+#include "platform/base/FileResourceLoader.h"
+#include "platform/base/MemoryKeyValueStore.h"
+#include "platform/base/Pcg32Random.h"
+#include "platform/engine/InputEvent.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
+#include "platform/system/FakeDisplay.h"
+#include "platform/system/FakePermissions.h"
+#include "platform/system/FakeShareSheet.h"
+#include "platform/system/FakeUrlOpener.h"
+#include "services/ProductSettings.h"
+#include "support/LogCapture.h"
+#include "ui/Navigator.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace wp::test {
+
+class ScreensFixture {
+public:
+    static constexpr float FRAME = 1.0f / 60.0f;
+
+    // All screens for a `size` display with `insets`, over the `language` pack.
+    explicit ScreensFixture(const std::string& language = "en", PixelSize size = {540, 960}, Insets insets = {})
+        : pack({std::filesystem::path(WP_RESOURCES_DIR) / language, std::filesystem::path(WP_RESOURCES_DIR)}),
+          display(size, insets),
+          random(7),
+          navigator(scene) {
+        ModelServices& services = ModelServices::Current();
+        saved = services;
+        services.store = &store;
+        services.resources = &pack;
+        services.random = &random;
+        services.sounds = nullptr;
+        services.analytics = nullptr;
+        texts = ScreenTexts::Load(pack);
+        themes = ThemeRecords::Load(pack);
+        settings.Overlay(R"({"store_page_url": "https://quorvan.example/store/wordparty",
+                             "facebook_url": "https://quorvan.example/facebook",
+                             "instagram_url": "https://quorvan.example/instagram",
+                             "youtube_url": "https://quorvan.example/youtube",
+                             "web_url": "https://quorvan.example/",
+                             "share_link": "https://quorvan.example/wordparty",
+                             "mail_address": "hello@quorvan.example"})",
+                         "test settings");
+        scene.SetWindowSize(size.width, size.height);
+        context = std::make_unique<ScreenContext>(ScreenContext{scene, display, texts, themes, navigator, store, pack,
+                                                                settings, urlOpener, shareSheet, permissions});
+        screens = std::make_unique<Screens>(*context);
+        scene.Step(FRAME);
+    }
+    ~ScreensFixture() {
+        screens.reset();
+        Game::SetCurrentGame(nullptr);
+        ModelServices::Current() = saved;
+    }
+
+    // Steps `seconds` of frames.
+    void Run(float seconds) {
+        for (float t = 0.0f; t < seconds; t += FRAME) scene.Step(FRAME);
+    }
+    // A finger down and up on the centre of `node` (one frame each).
+    void Tap(const Node& node) {
+        const Vec2 centre = node.GetWindowQuad().At(0.5f, 0.5f);
+        scene.Input().Post(InputEvent::Down(centre));
+        scene.Step(FRAME);
+        scene.Input().Post(InputEvent::Up(centre));
+        scene.Step(FRAME);
+    }
+    // A key press, handed to the scene like the keyboard's.
+    void Press(Key key) {
+        scene.Input().Post(InputEvent::KeyPress(key));
+        scene.Step(FRAME);
+    }
+
+    LogCapture log;
+    FileResourceLoader pack;
+    FakeDisplay display;
+    MemoryKeyValueStore store;
+    Pcg32Random random;
+    ModelServices saved;
+    ScreenTexts texts;
+    ThemeRecords::Records themes;
+    ProductSettings settings;
+    FakeUrlOpener urlOpener;
+    FakeShareSheet shareSheet;
+    FakePermissions permissions;
+    Scene scene;
+    Navigator navigator;
+    std::unique_ptr<ScreenContext> context;
+    std::unique_ptr<Screens> screens;
+};
+
+}  // namespace wp::test
