@@ -25,10 +25,17 @@ import tempfile
 import time
 
 # Taps, in window pixels of the 540x960 window, that lead from the start to each measured
-# state, as --script lines. The game opens on its title screen, whose play button starts a
-# round; when it opens on the main menu, or the round lies further in, change these lines.
-ROUND_STEPS = ["0.5 tap 270 812"]          # the title's play button
-PAUSE_STEPS = ROUND_STEPS + ["1.5 tap 270 898"]  # the round's pause button
+# state, as --script lines, and when that state is reached. The game opens on its main menu;
+# its play button leads through theme selection, team entry and the turn screen into a round.
+# When the screens move, change these lines.
+ROUND_STEPS = ["1.0 tap 270 614",   # the menu's play button, once it has dropped into place
+               "3.5 tap 270 887",   # theme selection's play button
+               "4.1 tap 270 592",   # team entry's play button
+               "4.7 tap 270 800"]   # the turn screen's start button: the round runs
+ROUND_STARTS = 4.7
+PAUSE_STEPS = ROUND_STEPS + ["6.0 tap 270 898"]  # the round's pause button
+# Seconds after which the measured state has settled (the menu's entrance is over, the round runs).
+SETTLED = 7.0
 # Which present shows the first screen measured ("start to first frame"): 1 while the game
 # opens on it.
 FIRST_SCREEN_PRESENT = 1
@@ -145,11 +152,12 @@ class Bench:
 
     def heap(self):
         env = self.env(dict(HEADLESS, SDL_FRAMEBUFFER_ACCELERATION="0"))
-        round_script = self.script("heap-round.txt", ROUND_STEPS, quit_at=3.0)
+        end = ROUND_STARTS + 3.0
+        round_script = self.script("heap-round.txt", ROUND_STEPS, quit_at=end)
         # Deterministic under valgrind: one run of each.
         game = self.massif_peak(self.game_args("--script", round_script), env)
-        floor = self.massif_peak(self.floor_args("--moving", "--quit-after", "3"), env)
-        print("heap, 2.5 s of a running round (valgrind massif):")
+        floor = self.massif_peak(self.floor_args("--moving", "--quit-after", str(end)), env)
+        print("heap, from the start to 3 s into a running round (valgrind massif):")
         self.record("peak heap", "MiB", [game], [floor])
 
     # --- CPU per second in a real window (Xvfb) --------------------------------------------
@@ -201,7 +209,7 @@ class Bench:
         try:
             env = self.env({"DISPLAY": display, "SDL_AUDIODRIVER": "dummy"})
             states = [
-                ("still screen (title)", [], False),
+                ("still screen (main menu)", [], False),
                 ("paused round", PAUSE_STEPS, False),
                 ("running round", ROUND_STEPS, True),
             ]
@@ -211,14 +219,14 @@ class Bench:
                 game_argv = self.game_args(*(["--script", script] if steps else []))
                 game, floor, rates = [], [], []
                 for _ in range(self.runs):
-                    used, rate = self.cpu_per_second(game_argv, env, 3.0, seconds)
+                    used, rate = self.cpu_per_second(game_argv, env, SETTLED, seconds)
                     game.append(used)
                     rates.append(rate)
                     # While the game's clock runs the floor wakes as often and presents as many
                     # frames as the game did; on a still screen it waits, as the game does.
                     floor_argv = self.floor_args(*(["--moving", "--presents-per-second", f"{max(rate, 0.1):.2f}"]
                                                    if moving else []))
-                    floor.append(self.cpu_per_second(floor_argv, env, 3.0, seconds)[0])
+                    floor.append(self.cpu_per_second(floor_argv, env, SETTLED, seconds)[0])
                 self.record(f"CPU, {name}", "ms/s", game, floor)
                 print(f"    the game presented {median(rates):.1f} frames a second")
         finally:
@@ -242,9 +250,10 @@ class Bench:
 
     def instructions(self):
         env = self.env(dict(HEADLESS, SDL_FRAMEBUFFER_ACCELERATION="0"))
-        # The round starts at 0.5 s (frame 30); frames 60 to 180 are two seconds of it.
+        # Two seconds of frames (at 1/60 s each) from half a second after the round starts.
         script = self.script("callgrind-round.txt", ROUND_STEPS)
-        short, long = 60, 180
+        short = int((ROUND_STARTS + 0.5) * 60)
+        long = short + 120
         frames = long - short
 
         def per_frame(argv_for, toggle=None):

@@ -48,7 +48,8 @@ struct Deck {
     int size = 0;
 };
 
-// The decks a match of the title screen's play button draws from, in the order it takes them.
+// The decks a match draws from when the players change no switch (the themes kept on), in the
+// order it takes them.
 std::vector<Deck> KeptOnDecks() {
     FileResourceLoader pack({fs::path(WP_RESOURCES_DIR) / "en", fs::path(WP_RESOURCES_DIR)});
     std::vector<Deck> decks;
@@ -77,13 +78,17 @@ int KillsPerShard() {
     return kills ? std::max(1, std::atoi(kills) / SHARDS) : DEFAULT_KILLS_PER_SHARD;
 }
 
-// A script that starts a round at once and again after each one ends, for an hour of game time.
+// A script that goes from the main menu into a match and plays round after round, for an hour
+// of game time: the menu's play button, theme selection's and team entry's, then the turn
+// screen's start (and next team) button, whenever a round has ended; each round is paused once.
 fs::path WriteScript(const fs::path& dir) {
     std::ofstream script(dir / "rounds.txt");
-    for (int round = 0; round < 60; ++round) {
-        script << 0.3 + 66.0 * round << " tap 270 812\n";
-        script << 20.0 + 66.0 * round << " tap 270 898\n";  // pause the round
-        script << 21.0 + 66.0 * round << " tap 270 898\n";  // and resume it
+    script << "1.0 tap 270 614\n3.5 tap 270 887\n4.1 tap 270 592\n";
+    for (int round = 0; round < 55; ++round) {
+        const double start = 4.7 + 66.0 * round;
+        script << start << " tap 270 800\n";
+        script << start + 15.0 << " tap 270 898\n";  // pause the round
+        script << start + 16.0 << " tap 270 898\n";  // and resume it
     }
     return dir / "rounds.txt";
 }
@@ -140,8 +145,9 @@ TEST_P(KillTest, EveryReturnedWriteSurvivesSigkillAndTheStoreIsNeverSetAside) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("random seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    // From before the store opens to a few rounds in (a round takes about 60 ms headless).
-    std::uniform_int_distribution<int> waitMicroseconds(0, 450000);
+    // From before the store opens to a few rounds in (headless the menus take about half a second
+    // and a round some 100 ms).
+    std::uniform_int_distribution<int> waitMicroseconds(0, 1500000);
 
     std::vector<int> positions(decks.size(), 0);
     int killed = 0;
