@@ -3,6 +3,7 @@
 #include "audio/SfxPlayers.h"
 #include "audio/SfxSounds.h"
 #include "core/Log.h"
+#include "menus/SettingsScreen.h"
 #include "model/ModelServices.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/FileResourceLoader.h"
@@ -15,9 +16,6 @@
 #include "services/ProductSettings.h"
 
 namespace wp {
-
-// Sounds are on until the stored switch says otherwise.
-bool AppServices::sSoundsAreOn = true;
 
 namespace {
 
@@ -40,7 +38,8 @@ AppServices::AppServices(const std::filesystem::path& dataDir,
       _random(std::make_unique<Pcg32Random>()),
       _audio(std::make_unique<AudioDevice>()) {
     _sounds = std::make_unique<SfxSounds>(SfxPlayers::Load(*_audio, (resourcesDir / "sounds").string()));
-    _sounds->SetSoundSwitch(&sSoundsAreOn);
+    // The settings screen owns the switch and loads it from the store when it is first created.
+    _sounds->SetSoundSwitch(&SettingsScreen::sSoundsAreOn);
 
     const std::filesystem::path overrideFile =
         dataDir.empty() ? std::filesystem::path{} : dataDir / "settings.json";

@@ -40,9 +40,6 @@ public:
     const ProductSettings& Settings() const { return *_settings; }
     const std::string& Language() const { return _language; }
 
-    // The sound switch the effects read on every call; the settings screen owns its value.
-    static bool sSoundsAreOn;
-
 private:
     std::string _language;
     std::unique_ptr<KeyValueStore> _store;

@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "app/ScreenContext.h"
+#include "platform/engine/Text.h"
 #include "app/content/ScreenTexts.h"
 #include "app/menus/RulesPages.h"
 #include "menus/HelpScreen.h"
@@ -22,6 +23,12 @@
 #include "services/ProductSettings.h"
 #include "ui/Navigator.h"
 #include "ui/PopupAnimation.h"
+#include "app/settings/NoticeToast.h"
+#include "app/settings/RatePromptTrigger.h"
+#include "core/Log.h"
+#include "menus/SettingsScreen.h"
+#include "platform/system/ClipboardShareSheet.h"
+#include "services/RateDialog.h"
 
 #include <string>
 
@@ -43,8 +50,15 @@ void Screens::Build() {
     round = RoundScreen::Build(*c.scene.CreateCanvas("Round"), c.display, c.texts, turn.root, c.microphone);
     review = ReviewScreen::Build(*c.scene.CreateCanvas("Review"), c.display, c.texts);
     results = ResultsScreen::Build(*c.scene.CreateCanvas("Results"), c.display, c.texts);
+    otherGames = OtherGamesScreen::Build(c);
     description = DescriptionPopup::Build(*c.scene.CreateCanvas("ThemeDescription"), c.display, c.texts);
     rules = RulesScreen::Build(*c.scene.CreateCanvas("Rules"), c.display, c.texts, RulesPages::Load(c.resources));
+    settings = SettingsPopup::Build(c);
+    suggestion = SuggestionPopup::Build(c, *menu.root);
+    rate = RatePopup::Build(c, *settings.screen);
+    // The never-locked row of end-score choices opens from the turn screen's end-score line;
+    // the settings' own row is locked during a match.
+    endScoreChooser = EndScoreChooser::Build(*turn.root, turn.endScore->GetNode(), c, *settings.screen);
 }
 
 void Screens::Connect() {
@@ -91,6 +105,8 @@ void Screens::Connect() {
     ConnectThemes();
     ConnectRules();
     ConnectMatch();
+    ConnectSettings();
+    ConnectEngagement();
     menu.root->SetActive(true);
 }
 
@@ -101,12 +117,8 @@ void Screens::ConnectMenu() {
     main._rulesScreen = rules.root;
     main._display = &c.display;
     main._navigator = &c.navigator;
-    // Until the showcase of the maker's games is here, the button opens the maker's page.
-    UrlOpener* opener = &c.urlOpener;
-    const std::string page = c.settings.GetString("web_url");
-    main._openOtherGamesPage = [opener, page] {
-        if (!page.empty()) opener->Open(page);
-    };
+    main._settingsScreen = settings.root;
+    main._otherGamesScreen = otherGames.canvas;
 }
 
 void Screens::ConnectThemes() {
@@ -181,5 +193,61 @@ void Screens::SetEndScoreLock(EndScoreLock* lock) {
 }
 
 void Screens::EndScoreWasChanged() { turn.screen->EndScoreWasChanged(); }
+
+void Screens::ConnectSettings() {
+    const ScreenContext& c = _context;
+    Navigator& nav = c.navigator;
+    SettingsScreen* screen = settings.screen;
+    Node* popup = settings.root;
+    nav.AddPopup(*popup, [screen] { screen->CloseButtonClicked(); });
+    PopupAnimation* animation = settings.animation;
+    screen->_closeActions.Add([animation] { animation->Hide(); });
+    screen->_timer = round.timer;
+    screen->_turnScreen = turn.root;
+    screen->_endScoreWasChanged = [this] { EndScoreWasChanged(); };
+    SetEndScoreLock(screen);
+    Node* chooser = endScoreChooser.root;
+    PopupAnimation* chooserAnimation = chooser->GetComponent<PopupAnimation>();
+    nav.AddPopup(*chooser, [chooserAnimation] { chooserAnimation->Hide(); });
+    endScoreChooser.openButton->ClickEvent().Add([&nav, chooser] { nav.Show(*chooser); });
+    endScoreChooser.okButton->ClickEvent().Add([chooserAnimation] { chooserAnimation->Hide(); });
+    // The round's gear pauses the countdown (its first handler), then opens the settings.
+    round.settingsButton->ClickEvent().Add([&nav, popup] { nav.Show(*popup); });
+
+    // The desktop's share sheet copies the link; the settings show a notice that it did.
+    if (auto* clipboard = dynamic_cast<ClipboardShareSheet*>(&c.shareSheet)) {
+        NoticeToast* toast = popup->GetComponent<NoticeToast>();
+        clipboard->SetCopiedHandler([toast](const std::string& link) {
+            Log::Info("SHARE__ notice shown for " + link);
+            toast->Show();
+        });
+    }
+}
+
+void Screens::ConnectEngagement() {
+    Navigator& nav = _context.navigator;
+    Node* showcase = otherGames.canvas;
+    nav.AddScreen(*showcase, [&nav, showcase] { nav.Hide(*showcase); });
+    otherGames.backButton->ClickEvent().Add([&nav, showcase] { nav.Hide(*showcase); });
+
+    Button* suggestionClose = suggestion.closeButton;
+    nav.AddPopup(*suggestion.root, [suggestionClose] { suggestionClose->ClickEvent().Invoke(); });
+    Button* later = rate.laterButton;
+    nav.AddPopup(*rate.root, [later] { later->ClickEvent().Invoke(); });
+
+    // The rate prompt comes over the results a moment after they are shown; rating ends the
+    // match, closes the match's screens and leaves the main menu.
+    RateDialog* dialog = rate.dialog;
+    ResultScreen* resultScreen = results.screen;
+    dialog->_resultScreen = results.root;
+    dialog->_chooseTeamsCanvas = teams.root;
+    dialog->_themesChooseCanvas = themes.root;
+    dialog->_newGame = [resultScreen] { resultScreen->NewGame(); };
+    Node* menuRoot = menu.root;
+    dialog->_showMainMenu = [&nav, menuRoot] { nav.Show(*menuRoot); };
+    RatePromptTrigger& trigger = results.root->AddComponent<RatePromptTrigger>();
+    trigger._prompt = rate.root;
+    trigger._navigator = &nav;
+}
 
 }  // namespace wp

@@ -17,6 +17,11 @@
 #include "app/menus/RulesScreen.h"
 #include "app/menus/ThemesScreen.h"
 #include "app/round/RoundScreen.h"
+#include "app/settings/EndScoreChooser.h"
+#include "app/settings/OtherGamesScreen.h"
+#include "app/settings/RatePopup.h"
+#include "app/settings/SettingsPopup.h"
+#include "app/settings/SuggestionPopup.h"
 
 namespace wp {
 
@@ -48,8 +53,13 @@ public:
     RoundScreen::Parts round;
     ReviewScreen::Parts review;
     ResultsScreen::Parts results;
+    OtherGamesScreen::Parts otherGames;
     DescriptionPopup::Parts description;
     RulesScreen::Parts rules;
+    SettingsPopup::Parts settings;
+    EndScoreChooser::Parts endScoreChooser;  // on the turn screen
+    SuggestionPopup::Parts suggestion;
+    RatePopup::Parts rate;
 
 private:
     void Build();
@@ -58,6 +68,8 @@ private:
     void ConnectThemes();
     void ConnectRules();
     void ConnectMatch();
+    void ConnectSettings();
+    void ConnectEngagement();
 
     const ScreenContext& _context;
 };

@@ -110,9 +110,15 @@ void FirebaseManager::OnActivated() {
     Log::Debug("Remote data loaded and ready for use. Last fetch time " +
                UtcText(remoteConfig_->Info().fetchTime) + ".");
     // A configuration without the key keeps the order the showcase already has.
-    if (auto order = remoteConfig_->GetString(PHYSICAL_PRODUCTS_ORDER))
-        sPhysicalGamesOrder = GameLetters(*order);
-    else
+    if (auto order = remoteConfig_->GetString(PHYSICAL_PRODUCTS_ORDER)) {
+        std::string letters = GameLetters(*order);
+        // An empty showcase helps nobody: an order without a single game keeps the one in place.
+        if (letters.empty())
+            Log::Error("FirebaseManager the remote " + std::string(PHYSICAL_PRODUCTS_ORDER) +
+                       " names no game; the showcase order stays");
+        else
+            sPhysicalGamesOrder = std::move(letters);
+    } else
         Log::Error("FirebaseManager the remote configuration holds no " + std::string(PHYSICAL_PRODUCTS_ORDER) +
                    "; the showcase order stays");
     Log::Debug("FirebaseManager sPhysicalGamesOrder = " + sPhysicalGamesOrder);

@@ -117,11 +117,11 @@ TEST_F(GameBinaryTest, LanguageAndSafeAreaOptionsChangeWhatIsShown) {
 }
 
 TEST_F(GameBinaryTest, PlayButtonPlaysARoundAndTheDeckGoesOnInTheNextRun) {
-    // The menu's play button once it has dropped into place, theme selection's play button at
-    // the bottom once its first showing is over, team entry's play button and the turn screen's
-    // start button; the round then runs out.
-    const fs::path script =
-        Write("round.txt", "1.0 tap 270 614\n4.5 tap 270 887\n5.1 tap 270 592\n5.7 tap 270 800\n71 quit\n");
+    // Back closes the new-game suggestion of a first run (in the second run there is none); then
+    // the menu's play button, theme selection's play button at the bottom once its first showing
+    // is over, team entry's play button and the turn screen's start button; the round runs out.
+    const fs::path script = Write(
+        "round.txt", "1.5 key Escape\n2.3 tap 270 614\n5.6 tap 270 887\n6.2 tap 270 592\n6.8 tap 270 800\n73 quit\n");
     const auto playRound = [&]() -> std::vector<std::string> {
         fs::remove(dir / "data" / "wordparty.log");
         EXPECT_EQ(Run("--lang en --data-dir " + Quoted(dir / "data") + " --script " + Quoted(script)), 0) << errors;

@@ -124,10 +124,12 @@ TEST_P(MenuScreensTest, TheRoadIntoAMatchLooksRightAndKeepsOutOfTheNotch) {
     const std::string next = At(540.0f, 145.0f);                  // theme selection's play button
     const std::string swipe = At(860.0f, h * 0.5f) + " " + At(220.0f, h * 0.5f);
     std::ostringstream script;
-    script << "1.2 screenshot menu" << suffix << "\n"
-           << "1.3 tap " << rules << "\n"
-           << "2.6 screenshot rules_1" << suffix << "\n";
-    float t = 2.7f;
+    // Back first closes the suggestion of the maker's new game, which a first run shows.
+    script << "1.5 key Escape\n"
+           << "2.4 screenshot menu" << suffix << "\n"
+           << "2.5 tap " << rules << "\n"
+           << "3.8 screenshot rules_1" << suffix << "\n";
+    float t = 3.9f;
     for (int page = 2; page <= 5; ++page, t += 1.0f) {
         script << t << " drag " << swipe << " 0.25\n" << t + 0.9f << " screenshot rules_" << page << suffix << "\n";
     }

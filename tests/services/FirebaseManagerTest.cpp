@@ -254,11 +254,12 @@ TEST_F(FirebaseManagerTest, OnlyCatalogueLettersOfTheRemoteOrderAreKept) {
     };
     const std::vector<Case> cases = {
         {"ba", "ba", false},
-        {"", "", false},
+        // An order that names no game keeps the default.
+        {"", "qabcdefghijklmnop", false},
         {"qaZ1b", "qab", true},
         {"../../etc/passwd", "ecpad", true},
         {"a\nb\x01r/z", "ab", true},
-        {"ABC", "", true},
+        {"ABC", "qabcdefghijklmnop", true},
         {"\xc4\x85" "b", "b", true},
     };
     for (const Case& c : cases) {

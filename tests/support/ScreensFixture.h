@@ -19,6 +19,7 @@
 #include "platform/system/FakePermissions.h"
 #include "platform/system/FakeShareSheet.h"
 #include "platform/system/FakeUrlOpener.h"
+#include "services/NewGamePopUpController.h"
 #include "services/ProductSettings.h"
 #include "support/LogCapture.h"
 #include "ui/Navigator.h"
@@ -33,8 +34,10 @@ class ScreensFixture {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    // All screens for a `size` display with `insets`, over the `language` pack.
-    explicit ScreensFixture(const std::string& language = "en", PixelSize size = {540, 960}, Insets insets = {})
+    // All screens for a `size` display with `insets`, over the `language` pack; with `build`
+    // false the screens wait for BuildScreens, so a test can fill the store or settings first.
+    explicit ScreensFixture(const std::string& language = "en", PixelSize size = {540, 960}, Insets insets = {},
+                            bool build = true)
         : pack({std::filesystem::path(WP_RESOURCES_DIR) / language, std::filesystem::path(WP_RESOURCES_DIR)}),
           display(size, insets),
           random(7),
@@ -57,6 +60,15 @@ public:
                              "mail_address": "hello@quorvan.example"})",
                          "test settings");
         scene.SetWindowSize(size.width, size.height);
+        if (build) {
+            // The new-game suggestion was answered on an earlier run, so it stays out of the way
+            // (the suggestion's own tests build later, over a store of their choice).
+            store.SetInt(NewGamePopUpController::SuggestedKey(SuggestionPopup::SUGGESTED_GAME), 1);
+            BuildScreens();
+        }
+    }
+    // Builds every screen (once) and steps the first frame.
+    void BuildScreens() {
         context = std::make_unique<ScreenContext>(ScreenContext{scene, display, texts, themes, navigator, store, pack,
                                                                 settings, urlOpener, shareSheet, permissions});
         screens = std::make_unique<Screens>(*context);
@@ -79,6 +91,21 @@ public:
         scene.Step(FRAME);
         scene.Input().Post(InputEvent::Up(centre));
         scene.Step(FRAME);
+    }
+    // The road into a match with the default teams: the menu's play button, theme selection's,
+    // team entry's and the turn screen's start; the first round runs.
+    void PlayFirstRound() {
+        if (!screens->themes.root->ActiveInHierarchy()) {
+            Run(1.0f);  // the menu's buttons drop into place
+            Tap(screens->menu.playButton->GetNode());
+            Run(3.0f);  // theme selection's first showing in the run
+        }
+        Tap(screens->themes.playButton->GetNode());
+        Run(0.5f);  // its click comes once the button has risen
+        Tap(screens->teams.playButton->GetNode());
+        Run(0.2f);
+        Tap(screens->turn.playButton->GetNode());
+        Run(0.5f);
     }
     // A key press, handed to the scene like the keyboard's.
     void Press(Key key) {

@@ -1,0 +1,85 @@
+#include "app/settings/RatePopup.h"
+
+#include "app/ScreenContext.h"
+#include "app/content/ScreenTexts.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Text.h"
+#include "services/RateDialog.h"
+#include "ui/ButtonsAnim.h"
+#include "ui/FitInParent.h"
+#include "ui/PopupAnimation.h"
+#include "ui/ScreenLayout.h"
+
+namespace wp {
+namespace {
+
+using namespace ScreenLayout;
+
+constexpr Color VEIL{0.1333333f, 0.1294118f, 0.1294118f, 0.0f};
+constexpr Color PANEL_FACE{0.97f, 0.96f, 1.0f, 1.0f};
+constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};
+constexpr Color STARS{1.0f, 0.70f, 0.10f, 1.0f};
+constexpr Color RATE_FACE{1.0f, 0.78f, 0.24f, 1.0f};
+constexpr Color LATER_FACE{0.88f, 0.86f, 0.96f, 1.0f};
+constexpr Vec2 PANEL{920.0f, 1080.0f};
+
+}  // namespace
+
+RatePopup::Parts RatePopup::Build(const ScreenContext& context, SettingsScreen& settings) {
+    const ScreenTexts& texts = context.texts;
+    Parts parts;
+    Node* canvas = context.scene.CreateCanvas("Rate");
+    Node* root = Stretched(canvas, "RatePopup");
+    root->SetActive(false);
+    parts.root = root;
+    Image& veil = Paint(root, VEIL);
+    Node* safe = SafeArea(root, context.display);
+    Node* room = Stretched(safe, "Room");
+    room->SetSizeDelta({-60.0f, -60.0f});
+    Node* frame = Placed(room, "Frame", {0.5f, 0.5f}, {0.0f, 0.0f}, PANEL);
+    frame->AddComponent<FitInParent>(1.0f);
+    Node* panel = Stretched(frame, "Panel");
+    Paint(panel, PANEL_FACE, 56.0f);
+    parts.panel = panel;
+    // Added before the dialog, which switches it off and on when the prompt is activated.
+    parts.animation = &root->AddComponent<PopupAnimation>(panel, &veil);
+
+    Label(Placed(panel, "Title", {0.5f, 1.0f}, {0.0f, -60.0f}, {PANEL.x - 100.0f, 120.0f}), texts.Get("rate.title"),
+          70.0f, INK, true);
+    Label(Placed(panel, "Stars", {0.5f, 1.0f}, {0.0f, -200.0f}, {PANEL.x - 100.0f, 150.0f}), "★★★★★", 120.0f, STARS,
+          true);
+    Node* line = Placed(panel, "Text", {0.5f, 1.0f}, {0.0f, -380.0f}, {PANEL.x - 120.0f, 230.0f});
+    Text& text = line->AddComponent<Text>();
+    text.SetText(texts.Get("rate.text"));
+    text.SetFontSize(48.0f);
+    text.SetColor(INK);
+    text.SetWrap(true);
+    text.SetAlignment(Text::HAlign::Center, Text::VAlign::Top);
+    text.SetRaycastTarget(false);
+
+    parts.rateButton = &MakeButton(panel, "RateButton", {0.5f, 0.0f}, {0.0f, 250.0f}, {PANEL.x - 120.0f, 170.0f},
+                                   RATE_FACE, "★  " + texts.Get("rate.rate"), 64.0f, INK);
+    parts.rateButton->GetNode().AddComponent<ButtonsAnim>();
+    parts.laterButton = &MakeButton(panel, "LaterButton", {0.5f, 0.0f}, {0.0f, 60.0f}, {PANEL.x - 120.0f, 150.0f},
+                                    LATER_FACE, texts.Get("rate.later"), 54.0f, INK);
+
+    RateDialog& dialog = root->AddComponent<RateDialog>();
+    dialog._laterBtn = parts.laterButton;
+    dialog._anim = parts.animation;
+    dialog._rateButton = &parts.rateButton->GetNode();
+    dialog._settings = &settings;
+    dialog._store = &context.store;
+    dialog._navigator = &context.navigator;
+    parts.dialog = &dialog;
+    RateDialog* d = &dialog;
+    PopupAnimation* animation = parts.animation;
+    parts.rateButton->ClickEvent().Add([d] { d->RateButtonClicked(); });
+    parts.laterButton->ClickEvent().Add([d] { d->NextTimeBtnClicked(); });
+    parts.laterButton->ClickEvent().Add([animation] { animation->Hide(); });
+    return parts;
+}
+
+}  // namespace wp
