@@ -48,7 +48,7 @@ MainMenuScreen::Parts MainMenuScreen::Build(Node& canvas, const Display& display
     Paint(Stretched(&canvas, "Background"), MenuStyle::BACKGROUND);
     Node* safe = SafeArea(&canvas, display);
 
-    Node* logo = Placed(safe, "Logo", {0.5f, 0.78f}, {0.0f, 0.0f}, {740.0f, 518.0f});
+    Node* logo = Placed(safe, "Logo", {0.5f, 0.795f}, {0.0f, 0.0f}, {740.0f, 518.0f});
     Image& logoImage = logo->AddComponent<Image>();
     logoImage.SetSprite("pictures/logo.svg");
     logoImage.SetPreserveAspect(true);
@@ -58,7 +58,7 @@ MainMenuScreen::Parts MainMenuScreen::Build(Node& canvas, const Display& display
     Node* title = Placed(safe, "Title", {0.5f, 0.565f}, {0.0f, 0.0f}, {980.0f, 170.0f});
     title->AddComponent<CanvasGroup>();
     Label(title, texts.Get("app.title"), 132.0f, MenuStyle::ACCENT, true);
-    Node* tagline = Placed(safe, "Tagline", {0.5f, 0.495f}, {0.0f, 0.0f}, {980.0f, 90.0f});
+    Node* tagline = Placed(safe, "Tagline", {0.5f, 0.48f}, {0.0f, 0.0f}, {980.0f, 90.0f});
     tagline->AddComponent<CanvasGroup>();
     Label(tagline, texts.Get("app.tagline"), 58.0f, Color::White());
 
