@@ -1,0 +1,174 @@
+// The settings, the other-games showcase, the new-game suggestion and the rate prompt in the
+// game binary run headless as a player would use them, in both languages: the screenshots are
+// kept in build/screens/ for a person to look at, and the store, the log and the disk audio
+// driver's microphone show what the touches did.
+
+#include "menus/SettingsScreen.h"
+#include "model/Game.h"
+#include "platform/base/SqliteKeyValueStore.h"
+#include "services/NewGamePopUpController.h"
+#include "support/TempDir.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace wp {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Places of a 540 x 960 window, in pixels (the layout's 1080 x 1920 at half size).
+struct At {
+    int x, y;
+};
+constexpr At GEAR{62, 845}, OTHER_GAMES{478, 845}, PLAY{270, 812};
+constexpr At SUGGESTION_CLOSE{447, 207}, SETTINGS_CLOSE{467, 82}, SOUNDS{435, 362}, RECORDING{435, 452},
+    FIRST_SCORE{92, 215};
+constexpr At BACK{57, 57}, ROUND_GEAR{482, 57}, LEAVE{57, 57}, LEAVE_YES{380, 570}, RATE_LATER{270, 682};
+constexpr int WORD_X = 270;
+constexpr int WORD_Y[5] = {338, 441, 544, 647, 750};
+
+class SettingsEndToEndTest : public ::testing::TestWithParam<const char*> {
+protected:
+    int Run(const std::string& args, const std::string& env) {
+        const fs::path binary = fs::path(WP_BINARY_DIR) / "wordparty";
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " + env + " '" +
+                                    binary.string() + "' " + args + " > '" + (dir / "out.txt").string() + "' 2> '" +
+                                    (dir / "err.txt").string() + "'";
+        const int status = std::system(command.c_str());
+        std::ifstream err(dir / "err.txt");
+        errors.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Q(const fs::path& p) const { return "'" + p.string() + "'"; }
+    std::vector<std::string> LogLines() const {
+        std::ifstream in(dir / "data" / "wordparty.log");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    int Count(const std::string& text) const {
+        int n = 0;
+        for (const std::string& line : LogLines()) n += line.find(text) != std::string::npos;
+        return n;
+    }
+    // A drawn screenshot: the window's size, many colours.
+    void ExpectDrawn(const fs::path& file, int width, int height) {
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        ASSERT_NE(loaded, nullptr) << file << ": " << IMG_GetError();
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        EXPECT_EQ(shot->w, width);
+        EXPECT_EQ(shot->h, height);
+        std::set<Uint32> colours;
+        for (int y = 0; y < shot->h; y += 3) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot->pixels) + y * shot->pitch);
+            for (int x = 0; x < shot->w; x += 3) colours.insert(row[x]);
+        }
+        EXPECT_GT(colours.size(), 40u) << file;
+        SDL_FreeSurface(shot);
+    }
+    // A microphone for the disk audio driver: ten seconds of a tone, mono 32-bit float.
+    fs::path Tone() const {
+        const fs::path file = dir / "microphone.raw";
+        std::ofstream out(file, std::ios::binary);
+        for (int i = 0; i < 441000; ++i) {
+            const float s = 0.3f * std::sin(2.0f * 3.14159265f * 440.0f * static_cast<float>(i) / 44100.0f);
+            out.write(reinterpret_cast<const char*>(&s), sizeof s);
+        }
+        return file;
+    }
+
+    test::TempDir folder{"wordparty-settings-e2e-"};
+    const fs::path& dir = folder.Path();
+    std::string errors;
+};
+
+TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUsesThem) {
+    const std::string lang = GetParam();
+    const fs::path shots = fs::path(WP_BINARY_DIR) / "screens" / ("settings_" + lang + "_540x960");
+    fs::remove_all(shots);
+
+    std::ostringstream s;
+    const auto tap = [&s](double t, At at) { s << t << " tap " << at.x << " " << at.y << "\n"; };
+    s << "0.5 screenshot title.png\n1.4 screenshot suggestion.png\n";
+    tap(1.5, SUGGESTION_CLOSE);
+    tap(2.2, GEAR);  // the settings from the menu
+    s << "2.6 screenshot settings.png\n";
+    tap(2.7, SOUNDS);  // off...
+    s << "2.8 screenshot sounds_off.png\n";
+    tap(3.0, SOUNDS);  // ...and on again
+    tap(3.2, RECORDING);
+    tap(3.5, FIRST_SCORE);
+    s << "3.7 screenshot settings_changed.png\n";
+    tap(3.8, SETTINGS_CLOSE);
+    tap(4.5, OTHER_GAMES);
+    s << "5.0 screenshot showcase.png\n";
+    tap(5.1, BACK);
+    tap(5.8, PLAY);  // the first team's round, recorded
+    tap(6.5, ROUND_GEAR);  // the settings from the round: paused, the end score locked
+    s << "7.2 screenshot settings_round.png\n";
+    tap(7.3, SETTINGS_CLOSE);
+    double t = 8.0;
+    for (int card = 0; card < 5; ++card) {  // 25 words: the end score
+        for (int word = 0; word < 5; ++word, t += 0.12) tap(t, {WORD_X, WORD_Y[word]});
+        t += 0.7;
+    }
+    tap(14.6, LEAVE);
+    tap(15.3, LEAVE_YES);
+    tap(16.2, PLAY);  // the second team's round ends the match
+    tap(17.0, LEAVE);
+    tap(17.7, LEAVE_YES);
+    s << "18.8 screenshot rate.png\n";
+    tap(18.9, RATE_LATER);
+    s << "19.6 quit\n";
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << s.str();
+
+    const std::string env = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + Q(dir / "speaker.raw") +
+                            " SDL_DISKAUDIOFILEIN=" + Q(Tone());
+    ASSERT_EQ(Run("--lang " + lang + " --size 540x960 --data-dir " + Q(dir / "data") + " --script " + Q(script) +
+                      " --screenshot-dir " + Q(shots),
+                  env),
+              0)
+        << errors;
+
+    for (const char* name : {"title.png", "suggestion.png", "settings.png", "sounds_off.png", "settings_changed.png",
+                             "showcase.png", "settings_round.png", "rate.png"})
+        ExpectDrawn(shots / name, 540, 960);
+
+    // What the touches left in the store.
+    {
+        SqliteKeyValueStore store(dir / "data" / SqliteKeyValueStore::FILE_NAME);
+        EXPECT_EQ(store.GetInt(SettingsScreen::SOUNDS_ARE_ENABLED, -1), 1) << "switched off and on again";
+        EXPECT_EQ(store.GetInt(SettingsScreen::RECORDING_IS_ENABLED, -1), 1);
+        EXPECT_EQ(store.GetInt(Game::SCORE_PREF, -1), 25);
+        EXPECT_EQ(store.GetInt(NewGamePopUpController::SuggestedKey("q"), -1), 1);
+        EXPECT_FALSE(store.HasKey(SettingsScreen::RATE_BTN_WAS_CLICKED)) << "the prompt was answered later";
+    }
+    EXPECT_EQ(Count("OTHER_GAMES__ listed = qabcdefghijklmnop"), 1);
+    // The rounds were recorded from the disk driver's microphone: a segment per start, cut at
+    // the settings' pause and at the leave dialog's.
+    EXPECT_EQ(Count("SETTINGS__ recording on"), 1);
+    EXPECT_GE(Count("D StartRecording"), 3);
+    EXPECT_EQ(Count("D StartRecording"), Count("D STOP_RECORDING"));
+    EXPECT_EQ(Count("StartRecording: no microphone"), 0);
+    EXPECT_EQ(Count("eventName = round_started"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsEndToEndTest, ::testing::Values("en", "hy"));
+
+}  // namespace
+}  // namespace wp
