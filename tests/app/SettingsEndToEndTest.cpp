@@ -13,6 +13,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <tuple>
 #include <vector>
 
 namespace wp {
@@ -29,18 +31,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Places of a 540 x 960 window, in pixels (the layout's 1080 x 1920 at half size).
+// A window the game is run in and where its controls are, in window pixels.
 struct At {
     int x, y;
 };
-constexpr At GEAR{62, 845}, OTHER_GAMES{478, 845}, PLAY{270, 812};
-constexpr At SUGGESTION_CLOSE{447, 207}, SETTINGS_CLOSE{467, 82}, SOUNDS{435, 362}, RECORDING{435, 452},
-    FIRST_SCORE{92, 215};
-constexpr At BACK{57, 57}, ROUND_GEAR{482, 57}, LEAVE{57, 57}, LEAVE_YES{380, 570}, RATE_LATER{270, 682};
-constexpr int WORD_X = 270;
-constexpr int WORD_Y[5] = {338, 441, 544, 647, 750};
+struct Window {
+    const char* name;
+    int width, height;
+    const char* safeArea;  // left, top, right, bottom insets
+    At gear, otherGames, play;
+    At suggestionClose, settingsClose, sounds, recording, firstScore;
+    At back, roundGear, leave, leaveYes, rateLater;
+    int wordX;
+    int wordY[5];
+};
+// The layout's 1080 x 1920 at half size.
+constexpr Window PHONE{"540x960", 540, 960, "0,0,0,0",
+                       {62, 845}, {478, 845}, {270, 812},
+                       {447, 207}, {467, 82}, {435, 362}, {435, 452}, {92, 215},
+                       {57, 57}, {482, 57}, {57, 57}, {380, 570}, {270, 682},
+                       270, {338, 441, 544, 647, 750}};
+// A tall phone with a notch at the top and a gesture bar at the bottom, one pixel a unit.
+constexpr Window TALL_NOTCHED{"1080x2340_notch", 1080, 2340, "0,130,0,80",
+                              {125, 2004}, {955, 2004}, {540, 2004},
+                              {895, 650}, {935, 400}, {870, 960}, {870, 1140}, {184, 665},
+                              {115, 245}, {965, 243}, {115, 243}, {760, 1375}, {540, 1600},
+                              540, {885, 1108, 1332, 1556, 1780}};
 
-class SettingsEndToEndTest : public ::testing::TestWithParam<const char*> {
+void PrintTo(const Window& w, std::ostream* os) { *os << w.name; }
+
+class SettingsEndToEndTest : public ::testing::TestWithParam<std::tuple<const char*, Window>> {
 protected:
     int Run(const std::string& args, const std::string& env) {
         const fs::path binary = fs::path(WP_BINARY_DIR) / "wordparty";
@@ -97,49 +117,51 @@ protected:
 };
 
 TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUsesThem) {
-    const std::string lang = GetParam();
-    const fs::path shots = fs::path(WP_BINARY_DIR) / "screens" / ("settings_" + lang + "_540x960");
+    const std::string lang = std::get<0>(GetParam());
+    const Window& w = std::get<1>(GetParam());
+    const fs::path shots = fs::path(WP_BINARY_DIR) / "screens" / ("settings_" + lang + "_" + w.name);
     fs::remove_all(shots);
 
     std::ostringstream s;
     const auto tap = [&s](double t, At at) { s << t << " tap " << at.x << " " << at.y << "\n"; };
     s << "0.5 screenshot title.png\n1.4 screenshot suggestion.png\n";
-    tap(1.5, SUGGESTION_CLOSE);
-    tap(2.2, GEAR);  // the settings from the menu
+    tap(1.5, w.suggestionClose);
+    tap(2.2, w.gear);  // the settings from the menu
     s << "2.6 screenshot settings.png\n";
-    tap(2.7, SOUNDS);  // off...
+    tap(2.7, w.sounds);  // off...
     s << "2.8 screenshot sounds_off.png\n";
-    tap(3.0, SOUNDS);  // ...and on again
-    tap(3.2, RECORDING);
-    tap(3.5, FIRST_SCORE);
+    tap(3.0, w.sounds);  // ...and on again
+    tap(3.2, w.recording);
+    tap(3.5, w.firstScore);
     s << "3.7 screenshot settings_changed.png\n";
-    tap(3.8, SETTINGS_CLOSE);
-    tap(4.5, OTHER_GAMES);
+    tap(3.8, w.settingsClose);
+    tap(4.5, w.otherGames);
     s << "5.0 screenshot showcase.png\n";
-    tap(5.1, BACK);
-    tap(5.8, PLAY);  // the first team's round, recorded
-    tap(6.5, ROUND_GEAR);  // the settings from the round: paused, the end score locked
+    tap(5.1, w.back);
+    tap(5.8, w.play);  // the first team's round, recorded
+    tap(6.5, w.roundGear);  // the settings from the round: paused, the end score locked
     s << "7.2 screenshot settings_round.png\n";
-    tap(7.3, SETTINGS_CLOSE);
+    tap(7.3, w.settingsClose);
     double t = 8.0;
     for (int card = 0; card < 5; ++card) {  // 25 words: the end score
-        for (int word = 0; word < 5; ++word, t += 0.12) tap(t, {WORD_X, WORD_Y[word]});
+        for (int word = 0; word < 5; ++word, t += 0.12) tap(t, {w.wordX, w.wordY[word]});
         t += 0.7;
     }
-    tap(14.6, LEAVE);
-    tap(15.3, LEAVE_YES);
-    tap(16.2, PLAY);  // the second team's round ends the match
-    tap(17.0, LEAVE);
-    tap(17.7, LEAVE_YES);
+    tap(14.6, w.leave);
+    tap(15.3, w.leaveYes);
+    tap(16.2, w.play);  // the second team's round ends the match
+    tap(17.0, w.leave);
+    tap(17.7, w.leaveYes);
     s << "18.8 screenshot rate.png\n";
-    tap(18.9, RATE_LATER);
+    tap(18.9, w.rateLater);
     s << "19.6 quit\n";
     const fs::path script = dir / "script.txt";
     std::ofstream(script) << s.str();
 
     const std::string env = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + Q(dir / "speaker.raw") +
                             " SDL_DISKAUDIOFILEIN=" + Q(Tone());
-    ASSERT_EQ(Run("--lang " + lang + " --size 540x960 --data-dir " + Q(dir / "data") + " --script " + Q(script) +
+    ASSERT_EQ(Run("--lang " + lang + " --size " + std::to_string(w.width) + "x" + std::to_string(w.height) +
+                      " --safe-area " + w.safeArea + " --data-dir " + Q(dir / "data") + " --script " + Q(script) +
                       " --screenshot-dir " + Q(shots),
                   env),
               0)
@@ -147,7 +169,7 @@ TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUse
 
     for (const char* name : {"title.png", "suggestion.png", "settings.png", "sounds_off.png", "settings_changed.png",
                              "showcase.png", "settings_round.png", "rate.png"})
-        ExpectDrawn(shots / name, 540, 960);
+        ExpectDrawn(shots / name, w.width, w.height);
 
     // What the touches left in the store.
     {
@@ -168,7 +190,14 @@ TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUse
     EXPECT_EQ(Count("eventName = round_started"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SettingsEndToEndTest, ::testing::Values("en", "hy"));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, SettingsEndToEndTest,
+                         ::testing::Combine(::testing::Values("en", "hy"), ::testing::Values(PHONE, TALL_NOTCHED)),
+                         [](const auto& info) {
+                             std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace wp
