@@ -3,7 +3,7 @@ BUILD ?= build
 CONFIG ?= RelWithDebInfo
 ARGS ?=
 
-.PHONY: run test deps configure build bench clean
+.PHONY: run test deps configure build game package bench bench-floor clean
 
 deps:
 	@./tools/install-deps.sh
@@ -14,14 +14,27 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD)
 
-run: build
+# The game alone, without the tests and benchmarks.
+game: configure
+	@cmake --build $(BUILD) --target wordparty
+
+run: game
 	./$(BUILD)/wordparty $(ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $$(nproc)
 
+# The Debian package, into $(BUILD)/.
+package: configure
+	@cmake --build $(BUILD) --target package
+
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# The game's start, memory and CPU beside those of an empty SDL2 program (bench/floor).
+bench-floor: configure
+	@cmake --build $(BUILD) --target wordparty floor_window present_probe
+	@python3 bench/floor/compare.py --build $(BUILD) $(ARGS)
 
 clean:
 	rm -rf $(BUILD)

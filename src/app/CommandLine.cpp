@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace wp {
@@ -63,7 +64,10 @@ std::optional<std::string> Apply(std::string_view name, std::string_view value, 
         options.resourcesDir = value;
     } else if (name == "--size") {
         const auto size = ParseSize(value);
-        if (!size) return "--size wants WIDTHxHEIGHT in pixels, such as 540x960";
+        if (!size) {
+            return "--size wants WIDTHxHEIGHT in pixels, 1 to " + std::to_string(MAX_WINDOW_SIDE) +
+                   " each, such as 540x960";
+        }
         options.windowSize = *size;
     } else if (name == "--safe-area") {
         const auto insets = ParseInsets(value);
@@ -141,8 +145,10 @@ Options:
   --data-dir DIR        keep the stored settings and the log in DIR
                         (default: the user's data folder)
   --resources-dir DIR   read the game's data from DIR (default: the resources
-                        folder next to the executable's folder)
-  --size WxH            window size in pixels (default 540x960)
+                        folder next to the executable's folder, or
+                        share/wordparty beside it once installed)
+  --size WxH            window size in pixels, at most 4096 a side
+                        (default 540x960)
   --safe-area L,T,R,B   pixels kept clear at the left, top, right and bottom
                         edges, as a notch would (default 0,0,0,0)
   --lang hy|en          language of the game (default: the device's preferred
@@ -159,8 +165,8 @@ script gives the same frames on every run.
 
 Script format: one step per line; blank lines and lines starting with # are
 skipped. Each step starts with its time in seconds since the start (never
-earlier than the step before it). Positions are window pixels from the
-top-left corner.
+earlier than the step before it, and at most a day). Positions are window
+pixels from the top-left corner.
   T tap X Y                  finger down at (X, Y) and up one frame later
   T down X Y                 finger down
   T move X Y                 finger moves (while down)

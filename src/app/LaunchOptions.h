@@ -8,8 +8,9 @@
 namespace wp {
 
 struct LaunchOptions {
-    // The longest window side, in pixels; script positions stay within it too.
-    static constexpr int MAX_WINDOW_SIDE = 16384;
+    // The longest window side, in pixels; script positions stay within it too. A 4096 x 4096
+    // window takes 64 MB a frame; larger ones ask gigabytes for nothing a screen shows.
+    static constexpr int MAX_WINDOW_SIDE = 4096;
 
     std::string dataDir;        // store and logs; empty: the user's data folder
     std::string resourcesDir;   // the shipped data; empty: found next to the executable

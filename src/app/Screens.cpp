@@ -1,26 +1,34 @@
 #include "app/Screens.h"
 
-#include "app/EveryFrame.h"
-#include "app/QuickRound.h"
 #include "app/ScreenContext.h"
 #include "app/content/ScreenTexts.h"
+#include "app/menus/RulesPages.h"
 #include "app/settings/NoticeToast.h"
+#include "app/settings/RatePromptTimer.h"
+#include "core/Log.h"
+#include "menus/HelpScreen.h"
+#include "menus/MainMenu.h"
+#include "menus/PackageDescription.h"
 #include "menus/SettingsScreen.h"
-#include "model/ThemesTypeInfo.h"
+#include "menus/ThemeItemsGenerator.h"
+#include "menus/ThemesChooseScreen.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Scene.h"
 #include "platform/system/ClipboardShareSheet.h"
-#include "core/Log.h"
-#include "ui/ScreenLayout.h"
 #include "round/GameplayController.h"
+#include "screens/AddTeamsScreen.h"
+#include "screens/CardsRefactoringCarouselView.h"
+#include "screens/CardsRefactoringScreen.h"
+#include "screens/ResultScreen.h"
+#include "screens/StartGameScreen.h"
+#include "services/ProductSettings.h"
 #include "services/RateDialog.h"
-#include "model/Game.h"
 #include "ui/Navigator.h"
 #include "ui/PopupAnimation.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace wp {
 
@@ -31,49 +39,145 @@ Screens::Screens(const ScreenContext& context) : _context(context) {
 
 void Screens::Build() {
     const ScreenContext& c = _context;
-    title = TitleScreen::Build(c.scene, c.display, c.texts);
-    Node* roundCanvas = c.scene.CreateCanvas("Round");
-    round = RoundScreen::Build(*roundCanvas, c.display, c.texts, title.canvas, c.microphone);
-    // In draw order: the showcase, then the popups above every screen.
+    // Canvases in draw order: each screen covers the ones made before it, and the popups come
+    // above all of them.
+    menu = MainMenuScreen::Build(*c.scene.CreateCanvas("MainMenu"), c.display, c.texts);
+    themes = ThemesScreen::Build(*c.scene.CreateCanvas("Themes"), c.display, c.texts, c.themes, c.store);
+    teams = TeamEntryScreen::Build(*c.scene.CreateCanvas("Teams"), c.display, c.texts);
+    turn = TurnScreen::Build(*c.scene.CreateCanvas("Turn"), c.display, c.texts);
+    round = RoundScreen::Build(*c.scene.CreateCanvas("Round"), c.display, c.texts, turn.root, c.microphone);
+    review = ReviewScreen::Build(*c.scene.CreateCanvas("Review"), c.display, c.texts);
+    results = ResultsScreen::Build(*c.scene.CreateCanvas("Results"), c.display, c.texts);
+    description = DescriptionPopup::Build(*c.scene.CreateCanvas("ThemeDescription"), c.display, c.texts);
+    rules = RulesScreen::Build(*c.scene.CreateCanvas("Rules"), c.display, c.texts, RulesPages::Load(c.resources));
     otherGames = OtherGamesScreen::Build(c);
     settings = SettingsPopup::Build(c);
-    suggestion = SuggestionPopup::Build(c, *title.canvas);
+    suggestion = SuggestionPopup::Build(c, *menu.root);
+    // The never-locked row of end-score choices opens from the turn screen, between the rounds.
+    endScore = EndScorePopup::Build(c, *settings.screen, *turn.endScore);
     rate = RatePopup::Build(c, *settings.screen);
-    // The never-locked row of end-score choices stands where the teams are between rounds.
-    if (Node* safe = title.canvas->FindChild("SafeArea")) {
-        SettingsPopup::BuildOpenRow(*safe, c, *settings.screen, 0.97f);
-        const Color face{1.0f, 1.0f, 1.0f, 0.16f};
-        titleSettingsButton = &ScreenLayout::MakeButton(safe, "SettingsButton", {0.0f, 0.12f}, {40.0f, 0.0f},
-                                                        {170.0f, 170.0f}, face, "⚙", 80.0f, Color::White());
-        titleSettingsButton->GetNode().SetPivot({0.0f, 0.5f});
-        titleOtherGamesButton = &ScreenLayout::MakeButton(safe, "OtherGamesButton", {1.0f, 0.12f}, {-40.0f, 0.0f},
-                                                          {170.0f, 170.0f}, face, "⚄", 80.0f, Color::White());
-        titleOtherGamesButton->GetNode().SetPivot({1.0f, 0.5f});
-    }
 }
 
 void Screens::Connect() {
     const ScreenContext& c = _context;
     Navigator& nav = c.navigator;
-    nav.AddScreen(*title.canvas);
     GameplayController* controller = round.controller;
+    AddTeamsScreen* teamsScreen = teams.screen;
+    CardsRefactoringCarouselView* carousel = review.carousel;
+    ResultScreen* resultScreen = results.screen;
+    ThemeItemsGenerator* generator = themes.generator;
+    HelpScreen* help = rules.help;
+    Node* themesRoot = themes.root;
+    Node* teamsRoot = teams.root;
+    Node* turnRoot = turn.root;
+    Node* reviewRoot = review.root;
+    Node* leaveDialog = turn.warningDialog;
+
+    nav.AddScreen(*menu.root);
+    nav.AddScreen(*themesRoot, [&nav, themesRoot] { nav.Hide(*themesRoot); });
+    nav.AddScreen(*teamsRoot, [&nav, teamsRoot] { nav.Hide(*teamsRoot); });
+    nav.AddScreen(*turnRoot, [&nav, leaveDialog] { nav.Show(*leaveDialog); });
     nav.AddScreen(*round.root, [controller] { controller->LeaveButtonClicked(); });
+    // Leaving the review in any way keeps its corrections.
+    const auto closeReview = [&nav, carousel, reviewRoot, turnRoot] {
+        carousel->AcceptChanges();
+        nav.Hide(*reviewRoot);
+        nav.Show(*turnRoot);
+    };
+    nav.AddScreen(*reviewRoot, closeReview);
+    nav.AddScreen(*results.root, [resultScreen] { resultScreen->BackButtonClicked(); });
     nav.AddPopup(*round.warningDialog, [controller] { controller->NoButtonClickedFromDialog(); });
-    nav.AddScreen(*otherGames.canvas, [&nav, canvas = otherGames.canvas] { nav.Hide(*canvas); });
+    nav.AddPopup(*teams.repeatedNamesWarning, [teamsScreen] { teamsScreen->CloseWarningClicked(); });
+    nav.AddPopup(*teams.noThemesWarning, [teamsScreen] { teamsScreen->CloseWarningClicked(); });
+    PopupAnimation* leaveAnimation = leaveDialog->GetComponent<PopupAnimation>();
+    nav.AddPopup(*leaveDialog, [leaveAnimation] { leaveAnimation->Hide(); });
+    nav.AddPopup(*description.root, [generator] { generator->ClosePopup(); });
+    nav.AddPopup(*rules.root, [help] { help->InvokeMainCloseBtnClick(); });
+
+    teams.backButton->ClickEvent().Add([&nav, teamsRoot] { nav.Hide(*teamsRoot); });
+    review.acceptButton->ClickEvent().Add(closeReview);
+    review.closeButton->ClickEvent().Add(closeReview);
+
+    ConnectMenu();
+    ConnectThemes();
+    ConnectRules();
+    ConnectMatch();
     ConnectSettings();
     ConnectEngagement();
+    menu.root->SetActive(true);
+}
 
-    // Until the match screens exist, the title screen's play button plays rounds of two teams.
-    std::vector<std::shared_ptr<ThemesTypeInfo>> keptOn;
-    for (const auto& theme : c.themes) {
-        if (theme->IsKeptOn()) keptOn.push_back(theme);
+void Screens::ConnectMenu() {
+    const ScreenContext& c = _context;
+    MainMenu& main = *menu.menu;
+    main._themesChooseScreen = themes.root;
+    main._rulesScreen = rules.root;
+    main._display = &c.display;
+    main._navigator = &c.navigator;
+    // The menu creates the settings once at start-up, which loads the stored switches.
+    main._settingsScreen = settings.root;
+    main._otherGamesScreen = otherGames.canvas;
+}
+
+void Screens::ConnectThemes() {
+    Navigator& nav = _context.navigator;
+    ThemesChooseScreen* screen = themes.screen;
+    screen->_navigator = &nav;
+    screen->_chooseTeamsScreen = teams.root;
+    ThemeItemsGenerator* generator = themes.generator;
+    generator->_descriptionPopup = description.description;
+    generator->_descriptionRoot = description.root;
+    generator->_navigator = &nav;
+    Node* themesRoot = themes.root;
+    themes.backButton->ClickEvent().Add([&nav, themesRoot] { nav.Hide(*themesRoot); });
+
+    for (Button* close : {description.veilButton, description.cross, description.closeButton}) {
+        close->ClickEvent().Add([generator] { generator->ClosePopup(); });
     }
-    quickRound = &title.canvas->AddComponent<QuickRound>(
-        round, std::move(keptOn),
-        std::vector<std::string>{c.texts.Get("teams.default_1"), c.texts.Get("teams.default_2")}, title.scoreLine,
-        c.texts.Get("error.cards_missing"));
-    QuickRound* quick = quickRound;
-    title.playButton->ClickEvent().Add([quick] { quick->PlayButtonClicked(); });
+    description.playButton->ClickEvent().Add([generator, screen] {
+        generator->ClosePopup();
+        screen->PlayButtonClicked();
+    });
+}
+
+void Screens::ConnectRules() {
+    Navigator& nav = _context.navigator;
+    // Opened during a round too: the round's "?" pauses the countdown, the rules resume it.
+    rules.help->_timer = round.timer;
+    Node* rulesRoot = rules.root;
+    round.rulesButton->ClickEvent().Add([&nav, rulesRoot] { nav.Show(*rulesRoot); });
+}
+
+void Screens::ConnectMatch() {
+    const ScreenContext& c = _context;
+    Navigator& nav = c.navigator;
+
+    AddTeamsScreen& teamsScreen = *teams.screen;
+    teamsScreen._themeSelection = themes.generator;
+    teamsScreen._startGameScreen = turn.root;
+    teamsScreen._navigator = &nav;
+
+    StartGameScreen& turnScreen = *turn.screen;
+    turnScreen._gameplay = round.root;
+    turnScreen._gameplayController = round.controller;
+    turnScreen.winnerScreen = results.root;
+    turnScreen._navigator = &nav;
+    Node* leaveDialog = turn.warningDialog;
+    Node* turnRoot = turn.root;
+    Node* reviewRoot = review.root;
+    turn.leaveButton->ClickEvent().Add([&nav, leaveDialog] { nav.Show(*leaveDialog); });
+    PopupAnimation* leaveAnimation = leaveDialog->GetComponent<PopupAnimation>();
+    turn.noButton->ClickEvent().Add([leaveAnimation] { leaveAnimation->Hide(); });
+    turn.reviewButton->ClickEvent().Add([&nav, turnRoot, reviewRoot] {
+        nav.Hide(*turnRoot);
+        nav.Show(*reviewRoot);
+    });
+
+    if (AudioDevice* audio = c.audio) review.player->_createPlayer = [audio] { return audio->CreatePlayer(); };
+
+    // The new game leads back to team entry, which stays shown under the match screens.
+    Node* resultsRoot = results.root;
+    results.newGameButton->ClickEvent().Add([&nav, resultsRoot] { nav.Hide(*resultsRoot); });
 }
 
 void Screens::ConnectSettings() {
@@ -84,10 +188,13 @@ void Screens::ConnectSettings() {
     nav.AddPopup(*popup, [screen] { screen->CloseButtonClicked(); });
     PopupAnimation* animation = settings.animation;
     screen->_closeActions.Add([animation] { animation->Hide(); });
+    SetEndScoreLock(screen);
+    screen->_turnScreen = turn.root;
+    screen->_endScoreWasChanged = [this] { EndScoreWasChanged(); };
+    // Opened during a round too: the round's gear pauses the countdown (its first handler),
+    // the settings resume it when they close.
     screen->_timer = round.timer;
-    // The round's gear pauses the countdown (its first handler), then opens the settings.
     round.settingsButton->ClickEvent().Add([&nav, popup] { nav.Show(*popup); });
-    if (titleSettingsButton) titleSettingsButton->ClickEvent().Add([&nav, popup] { nav.Show(*popup); });
 
     // The desktop's share sheet copies the link; the settings show a notice that it did.
     if (auto* clipboard = dynamic_cast<ClipboardShareSheet*>(&c.shareSheet)) {
@@ -97,52 +204,46 @@ void Screens::ConnectSettings() {
             toast->Show();
         });
     }
-
-    // Created once at start-up, so the stored switches are loaded before any sound or round;
-    // the main menu does this once it exists.
-    popup->SetActive(true);
-    popup->SetActive(false);
 }
 
 void Screens::ConnectEngagement() {
     const ScreenContext& c = _context;
     Navigator& nav = c.navigator;
     Node* showcase = otherGames.canvas;
+    nav.AddScreen(*showcase, [&nav, showcase] { nav.Hide(*showcase); });
     otherGames.backButton->ClickEvent().Add([&nav, showcase] { nav.Hide(*showcase); });
-    if (titleOtherGamesButton) titleOtherGamesButton->ClickEvent().Add([&nav, showcase] { nav.Show(*showcase); });
 
     Button* suggestionClose = suggestion.closeButton;
     nav.AddPopup(*suggestion.root, [suggestionClose] { suggestionClose->ClickEvent().Invoke(); });
+    PopupAnimation* endScoreAnimation = endScore.animation;
+    nav.AddPopup(*endScore.root, [endScoreAnimation] { endScoreAnimation->Hide(); });
+
+    // The rate prompt comes over the results, a moment after they are shown.
     Button* later = rate.laterButton;
     nav.AddPopup(*rate.root, [later] { later->ClickEvent().Invoke(); });
-
-    // Until the match screens exist, the title screen stands in for the turn and results screens
-    // of the quick match: a new match locks the end score, and once every team has played and
-    // one reached it, the rate prompt shows over it; rating ends the match.
-    SettingsScreen* settingsScreen = settings.screen;
-    RateDialog* dialog = rate.dialog;
-    Node* titleCanvas = title.canvas;
-    settingsScreen->_turnScreen = titleCanvas;
-    dialog->_newGame = [settingsScreen] {
-        settingsScreen->SetChangeScoreStatus(true);
-        Game::SetCurrentGame(nullptr);
-    };
-    dialog->_showMainMenu = [&nav, titleCanvas] { nav.Show(*titleCanvas); };
-    Node* rateRoot = rate.root;
-    c.scene.CreateNode("MatchStandIn")
-        ->AddComponent<EveryFrame>([settingsScreen, titleCanvas, rateRoot, &nav, locked = static_cast<Game*>(nullptr),
-                                    prompted = static_cast<Game*>(nullptr)]() mutable {
-            Game* game = Game::instance.get();
-            if (game != locked) {
-                settingsScreen->SetChangeScoreStatus(game == nullptr);
-                locked = game;
-            }
-            if (game && game != prompted && titleCanvas->ActiveInHierarchy() && game->AllTeamsPlayed() &&
-                game->IsThereAWinner()) {
-                prompted = game;
-                nav.Show(*rateRoot);
-            }
-        });
+    RateDialog& dialog = *rate.dialog;
+    dialog._resultScreen = results.root;
+    dialog._chooseTeamsCanvas = teams.root;
+    dialog._themesChooseCanvas = themes.root;
+    ResultScreen* resultScreen = results.screen;
+    dialog._newGame = [resultScreen] { resultScreen->NewGame(); };
+    Node* menuRoot = menu.root;
+    dialog._showMainMenu = [&nav, menuRoot] { nav.Show(*menuRoot); };
+    RatePromptTimer& timer = results.root->AddComponent<RatePromptTimer>();
+    timer._prompt = rate.root;
+    timer._navigator = &nav;
 }
+
+void Screens::SetThemeSelection(ThemeSelection* selection) {
+    teams.screen->_themeSelection = selection ? selection : themes.generator;
+}
+
+void Screens::SetEndScoreLock(EndScoreLock* lock) {
+    teams.screen->_settingsScreen = lock;
+    turn.screen->_settingsScreen = lock;
+    results.screen->_settingsScreen = lock;
+}
+
+void Screens::EndScoreWasChanged() { turn.screen->EndScoreWasChanged(); }
 
 }  // namespace wp

@@ -8,8 +8,16 @@
 // (a Build function returning its Parts) in src/app/<group>/, a member here, one line in
 // Build and its wiring in Connect.
 
-#include "app/TitleScreen.h"
+#include "app/match/ResultsScreen.h"
+#include "app/match/ReviewScreen.h"
+#include "app/match/TeamEntryScreen.h"
+#include "app/match/TurnScreen.h"
+#include "app/menus/DescriptionPopup.h"
+#include "app/menus/MainMenuScreen.h"
+#include "app/menus/RulesScreen.h"
+#include "app/menus/ThemesScreen.h"
 #include "app/round/RoundScreen.h"
+#include "app/settings/EndScorePopup.h"
 #include "app/settings/OtherGamesScreen.h"
 #include "app/settings/RatePopup.h"
 #include "app/settings/SettingsPopup.h"
@@ -17,32 +25,49 @@
 
 namespace wp {
 
-class Button;
-class QuickRound;
+class EndScoreLock;
+class ThemeSelection;
 struct ScreenContext;
 
 class Screens {
 public:
-    // Builds and connects every screen of `context`, which must outlive them; the first
-    // screen is shown.
+    // Builds and connects every screen of `context`, which must outlive them; the main menu is
+    // shown.
     explicit Screens(const ScreenContext& context);
     Screens(const Screens&) = delete;
     Screens& operator=(const Screens&) = delete;
 
-    TitleScreen::Parts title;
+    // Team entry asks `selection` for the switched-on themes instead of the theme list (null:
+    // the theme list again).
+    void SetThemeSelection(ThemeSelection* selection);
+    // The end-score choice that team entry locks and the turn screen's leave and the results'
+    // new game unlock (the settings screen unless set otherwise; null: none).
+    void SetEndScoreLock(EndScoreLock* lock);
+    // The settings changed the end score: the turn screen decides its buttons again.
+    void EndScoreWasChanged();
+
+    MainMenuScreen::Parts menu;
+    ThemesScreen::Parts themes;
+    TeamEntryScreen::Parts teams;
+    TurnScreen::Parts turn;
     RoundScreen::Parts round;
+    ReviewScreen::Parts review;
+    ResultsScreen::Parts results;
+    DescriptionPopup::Parts description;
+    RulesScreen::Parts rules;
     OtherGamesScreen::Parts otherGames;
     SettingsPopup::Parts settings;
+    EndScorePopup::Parts endScore;
     SuggestionPopup::Parts suggestion;
     RatePopup::Parts rate;
-    // Until the menus exist, the title screen opens the settings and the showcase.
-    Button* titleSettingsButton = nullptr;
-    Button* titleOtherGamesButton = nullptr;
-    QuickRound* quickRound = nullptr;
 
 private:
     void Build();
     void Connect();
+    void ConnectMenu();
+    void ConnectThemes();
+    void ConnectRules();
+    void ConnectMatch();
     void ConnectSettings();
     void ConnectEngagement();
 

@@ -2,7 +2,7 @@
 
 #include "app/LaunchOptions.h"
 
-#include <SDL_keyboard.h>
+#include "platform/render/SdlKeyNames.h"
 
 #include <charconv>
 #include <cmath>
@@ -30,7 +30,11 @@ std::string_view NextWord(std::string_view& text) {
     return word;
 }
 
-std::optional<double> ParseSeconds(std::string_view word) {
+// The longest time a script may name, in seconds: a day. A step due later would keep the game
+// waiting at full speed without end.
+constexpr double MAX_SECONDS = 24 * 60 * 60;
+
+std::optional<double> ParseNumber(std::string_view word) {
     double value = 0.0;
     const char* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, value);
@@ -38,11 +42,17 @@ std::optional<double> ParseSeconds(std::string_view word) {
     return value;
 }
 
+std::optional<double> ParseSeconds(std::string_view word) {
+    const auto value = ParseNumber(word);
+    if (!value || *value > MAX_SECONDS) return std::nullopt;
+    return value;
+}
+
 // Reads `count` coordinates (0 to the longest window side) from `rest`; larger numbers would
 // not fit the whole pixels of an input event.
 bool ParseCoordinates(std::string_view& rest, int count, float* out) {
     for (int i = 0; i < count; ++i) {
-        const auto value = ParseSeconds(NextWord(rest));
+        const auto value = ParseNumber(NextWord(rest));
         if (!value || *value > LaunchOptions::MAX_WINDOW_SIDE) return false;
         out[i] = static_cast<float>(*value);
     }
@@ -94,7 +104,7 @@ constexpr Command COMMANDS[] = {
 std::string ParseStep(std::string_view line, ScriptStep& step) {
     std::string_view rest = line;
     const auto at = ParseSeconds(NextWord(rest));
-    if (!at) return "a step starts with its time in seconds, such as '0.5 tap 100 200'";
+    if (!at) return "a step starts with its time in seconds (at most a day), such as '0.5 tap 100 200'";
     step.at = *at;
 
     const std::string_view name = NextWord(rest);
@@ -119,7 +129,7 @@ std::string ParseStep(std::string_view line, ScriptStep& step) {
     switch (step.kind) {
         case ScriptStep::Kind::Drag: {
             const auto duration = ParseSeconds(NextWord(rest));
-            if (!duration) return "drag wants X1 Y1 X2 Y2 SECONDS";
+            if (!duration) return "drag wants X1 Y1 X2 Y2 SECONDS (at most a day)";
             step.duration = *duration;
             break;
         }
@@ -132,8 +142,8 @@ std::string ParseStep(std::string_view line, ScriptStep& step) {
             break;
         case ScriptStep::Kind::Key: {
             const std::string keyName(Trim(rest));
-            step.key = SDL_GetKeyFromName(keyName.c_str());
-            if (keyName.empty() || step.key == SDLK_UNKNOWN) {
+            step.key = SdlKeyNames::KeyFromName(keyName);
+            if (keyName.empty() || step.key == 0) {
                 return "unknown key '" + keyName + "' (SDL key names: Return, Backspace, Escape, Tab, Left, ...)";
             }
             rest = {};

@@ -8,11 +8,12 @@
 #include "app/ScreenContext.h"
 #include "app/Screens.h"
 #include "app/Script.h"
-#include "app/ScriptPlayer.h"
+#include "platform/render/ScriptPlayer.h"
 #include "app/EveryFrame.h"
 #include "app/content/ScreenTexts.h"
 #include "app/content/ThemeRecords.h"
 #include "core/Log.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/base/DataDir.h"
 #include "platform/base/FileResourceLoader.h"
 #include "platform/engine/Scene.h"
@@ -204,6 +205,7 @@ int main(int argc, char** argv) {
     }
 
     const int status = loop.Run();
+    services.Audio().LeaveOpenForExit();
     if (screenshotFailed) return Fail(EXIT_CANNOT_START, "a screenshot could not be written");
     return status;
 }

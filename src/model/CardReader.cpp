@@ -17,6 +17,19 @@
 #include <utility>
 
 namespace wp {
+namespace {
+
+// The byte count of the first `codePoints` code points of UTF-8 `text` (all of it when shorter).
+std::size_t CutAfterCodePoints(std::string_view text, int codePoints) {
+    std::size_t at = 0;
+    for (int n = 0; at < text.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (starts && n++ == codePoints) break;
+    }
+    return at;
+}
+
+}  // namespace
 
 CardWords CardReader::ReadCard(std::string_view mode, int cardIndex) {
     std::string path = "Cards/";
@@ -31,16 +44,30 @@ CardWords CardReader::ReadCard(std::string_view mode, int cardIndex) {
         return {};
     }
 
-    // Every line feed ends a slot; carriage returns stay part of the word.
+    return ParseCard(*text, path);
+}
+
+CardWords CardReader::ParseCard(std::string_view text, std::string_view path) {
+    // Every line feed ends a slot.
     CardWords words;
-    std::size_t start = 0;
     while (true) {
-        std::size_t end = text->find('\n', start);
-        std::string piece = text->substr(start, end == std::string::npos ? end : end - start);
-        int slot = static_cast<int>(words.size());
-        words.push_back(piece.empty() ? nullptr : std::make_shared<Word>(slot, std::move(piece)));
-        if (end == std::string::npos) break;
-        start = end + 1;
+        const std::size_t end = text.find('\n');
+        std::string piece(text.substr(0, end));
+        // A line written with a carriage return ends in one; it is not part of the word.
+        if (!piece.empty() && piece.back() == '\r') piece.pop_back();
+        // A line of only spaces would deal an invisible word that must still be tapped.
+        const bool blank = std::all_of(piece.begin(), piece.end(), [](char c) {
+            return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+        });
+        if (const std::size_t cut = CutAfterCodePoints(piece, MAX_WORD_CODE_POINTS); cut < piece.size()) {
+            Log::Error("ReadCard: a word of " + std::string(path) + " is longer than " + std::to_string(MAX_WORD_CODE_POINTS) +
+                       " letters; it is cut");
+            piece.resize(cut);
+        }
+        const int slot = static_cast<int>(words.size());
+        words.push_back(blank ? nullptr : std::make_shared<Word>(slot, std::move(piece)));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
     }
     return words;
 }
@@ -62,11 +89,19 @@ std::vector<int>& CardReader::Shuffle(const ThemesTypeInfo& info, std::vector<in
 
     const std::string key = ThemePrefKey(Game::SEED_PREF, info.GetPackageType());
     int seed = 0;
-    if (needToChangeSeed || !store.HasKey(key)) {
+    bool drawSeed = needToChangeSeed || !store.HasKey(key);
+    if (!drawSeed) {
+        seed = store.GetInt(key, 0);
+        // A seed this game never draws is read as none, and a new one is drawn for good.
+        if (seed < 0 || seed >= SEED_LIMIT) {
+            Log::Info(key + " = " + std::to_string(seed) + " is outside 0.." + std::to_string(SEED_LIMIT - 1) +
+                      "; a new seed is drawn");
+            drawSeed = true;
+        }
+    }
+    if (drawSeed) {
         seed = random.Range(0, SEED_LIMIT);
         store.SetInt(key, seed);
-    } else {
-        seed = store.GetInt(key, 0);
     }
     random.Seed(static_cast<std::uint64_t>(static_cast<std::int64_t>(seed)));
 

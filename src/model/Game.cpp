@@ -148,7 +148,14 @@ Game::LevelsBatch Game::GetLevelsIndexes() {
 }
 
 int Game::ReadEndScore() {
-    return ModelServices::Current().Store().GetInt(SCORE_PREF, DEFAULT_END_SCORE);
+    const int stored = ModelServices::Current().Store().GetInt(SCORE_PREF, DEFAULT_END_SCORE);
+    // An end score of 0 or less would end every match at its first turn.
+    if (stored < 1 || stored > MAX_END_SCORE) {
+        Log::Info(std::string(SCORE_PREF) + " = " + std::to_string(stored) + " is outside 1.." +
+                  std::to_string(MAX_END_SCORE) + "; the end score is " + std::to_string(DEFAULT_END_SCORE));
+        return DEFAULT_END_SCORE;
+    }
+    return stored;
 }
 
 void Game::Shuffle(std::vector<int>& indexes, Themes& types) {

@@ -32,8 +32,10 @@ public:
     static constexpr std::string_view SEED_PREF = "com.quorvan.quorvan.SEED_PREF";
     // Store key prefix of a theme's reached deck position; the theme's name follows.
     static constexpr std::string_view REACHED_INDEX_PREF = "com.quorvan.quorvan.REACHED_INDEX_PREF";
-    // End score when none is stored.
+    // End score when none is stored, or when the stored one is outside 1..MAX_END_SCORE.
     static constexpr int DEFAULT_END_SCORE = 100;
+    // The highest end score taken from the store.
+    static constexpr int MAX_END_SCORE = 10000;
     // Length of a round in seconds; the countdown, the recording and the round screen use it.
     static constexpr float ROUND_SECONDS = 60.0f;
     // Cards in one batch.

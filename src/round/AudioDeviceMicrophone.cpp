@@ -15,6 +15,4 @@ void AudioDeviceMicrophone::EndCapture(const std::string& deviceName) {
     _device.EndCapture(deviceName);
 }
 
-void AudioDeviceMicrophone::Update() { _device.Update(); }
-
 }  // namespace wp

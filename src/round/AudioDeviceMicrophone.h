@@ -1,5 +1,6 @@
 #pragma once
-// The microphone of the game's audio device: capture through SDL into clips.
+// The microphone of the game's audio device: capture through SDL into clips. The device's own
+// Update, once per frame, moves the captured sound into them.
 
 #include "round/Microphone.h"
 
@@ -17,8 +18,6 @@ public:
                                             bool loop) override;
     // Ends the SDL capture on `deviceName`.
     void EndCapture(const std::string& deviceName) override;
-    // Drains SDL's captured sound into the clips.
-    void Update() override;
 
 private:
     AudioDevice& _device;

@@ -16,6 +16,8 @@
 #include "round/Microphone.h"
 #include "round/Timer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace wp {
@@ -60,8 +62,24 @@ void GameplayController::OnDisable() {
     SetActive(_scoresScreen, true);
 }
 
-void GameplayController::Update(float) {
-    if (_capturing && _microphone) _microphone->Update();
+void GameplayController::LateUpdate(float) {
+    // After a stall of the main loop the microphone delivers all it heard, more than the round's
+    // clock counted (its frame time is capped): what the clock did not count is dropped, so the
+    // clip follows the round time and never outgrows the segment.
+    // The microphone delivers in blocks, so the clip may run a little ahead of the clock; only
+    // a lead beyond that is cut, back to the clock, so the blocks that follow are kept whole.
+    if (!_capturing || !audioSource) return;
+    const int64_t counted = SegmentFrames(SegmentSeconds());
+    if (audioSource->Frames() > counted + SegmentFrames(CAPTURE_LEAD_SECONDS)) audioSource->SetLength(counted);
+}
+
+float GameplayController::SegmentSeconds() const {
+    return startTime - (_timer ? _timer->GetRemainingTime() : 0.0f);
+}
+
+int64_t GameplayController::SegmentFrames(double seconds) const {
+    const int rate = audioSource ? audioSource->Rate() : RECORDING_RATE;
+    return std::max<int64_t>(0, std::llround(seconds * rate));
 }
 
 void GameplayController::StartLevel() {
@@ -156,6 +174,8 @@ void GameplayController::RoundCompleted() {
 
 void GameplayController::CloseGameplayTimeIsUp() {
     if (_playableCard) _playableCard->EnableTouches(false);
+    // A leave dialog still open has nothing left to ask (its yes is off): the time-up shows.
+    SetActive(_warningDialog, false);
     if (_closeRoutine.IsRunning()) return;
     _closeRoutine = StartRoutine(CloseAfterPlayingSound(TIME_IS_UP_SOUND_SECONDS), "CloseAfterPlayingSound");
 }
@@ -258,7 +278,8 @@ Routine GameplayController::StartMic() {
         co_return;
     }
     _captureDevice = Game::sAudioSourceName;
-    audioSource = _microphone->StartCapture(_captureDevice, RECORDING_CLIP_SECONDS, RECORDING_RATE, true);
+    // Not looping: a segment's clip never wraps over its own start.
+    audioSource = _microphone->StartCapture(_captureDevice, RECORDING_CLIP_SECONDS, RECORDING_RATE, false);
     _capturing = true;
 }
 
@@ -266,11 +287,14 @@ void GameplayController::StopRecording() {
     Log::Debug("STOP_RECORDING");
     if (!_capturing) return;  // nothing captured since the last stop: no empty segment
     EndCapture();
+    const float length = SegmentSeconds();
+    // The clip holds exactly the segment's running time: cut after a stall, and filled with
+    // silence for the last moment the microphone had not delivered yet.
+    if (audioSource) audioSource->SetLength(SegmentFrames(length));
     std::shared_ptr<AudioClip> clip = std::move(audioSource);
     // Switched off meanwhile: the microphone is released and its sound dropped.
     if (!Game::sRecordingIsEnabled || !Game::instance) return;
-    const float remaining = _timer ? _timer->GetRemainingTime() : 0.0f;
-    Game::instance->AddRecord(std::move(clip), startTime - remaining);
+    Game::instance->AddRecord(std::move(clip), length);
 }
 
 void GameplayController::EndCapture() {

@@ -17,6 +17,7 @@
 #include "model/Game.h"
 #include "platform/engine/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
     static constexpr float TIME_IS_UP_SOUND_SECONDS = 1.9f;  // left for the time-up sound
     static constexpr double RECORDING_CLIP_SECONDS = Game::ROUND_SECONDS;  // capacity of one segment's clip
     static constexpr int RECORDING_RATE = 44100;              // samples per second
+    // How far a capture's clip may run ahead of the round's clock before the sound beyond the
+    // clock is dropped: more than the blocks in which the microphone delivers.
+    static constexpr double CAPTURE_LEAD_SECONDS = 0.25;
     // Cards tried in a row for one place before giving up on unreadable card files.
     static constexpr int MAX_CARD_READ_ATTEMPTS = 60;
 
@@ -84,7 +88,8 @@ public:
 
     // Starts a recording segment, when recording is on and none is being captured.
     void StartRecording();
-    // Ends the segment being captured and stores it in the match with its length.
+    // Ends the segment being captured and stores it in the match with its length; its clip holds
+    // exactly that length of sound.
     void StopRecording();
     // Starts the capture on the chosen microphone.
     Routine StartMic();
@@ -93,7 +98,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update(float dt) override;
+    void LateUpdate(float dt) override;
 
 private:
     void DealCard(Card& card, bool touches, int darkIndex);
@@ -104,6 +109,10 @@ private:
     void SetRoundButtonsInteractable(bool interactable);
     void LogRound() const;
     void EndCapture();
+    // Round time counted since the current segment started.
+    float SegmentSeconds() const;
+    // Frames of the capture clip for `seconds` of sound.
+    int64_t SegmentFrames(double seconds) const;
 
     bool _roundRunning = false;
     bool _dialogPausedTimer = false;

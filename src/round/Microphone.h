@@ -1,6 +1,7 @@
 #pragma once
-// The microphone as the round sees it: start capturing into a new clip, end the capture, and
-// move what was captured into the clip once per frame.
+// The microphone as the round sees it: start capturing into a new clip and end the capture. What
+// the microphone hears reaches the clip once per frame through the owner of the device (the
+// app's per-frame work), not through the round.
 
 #include <memory>
 #include <string>
@@ -19,8 +20,6 @@ public:
                                                     int rate, bool loop) = 0;
     // Ends the capture on `deviceName`; its clip keeps what was captured.
     virtual void EndCapture(const std::string& deviceName) = 0;
-    // Moves the sound captured so far into the capture clips; called every frame of a capture.
-    virtual void Update() = 0;
 };
 
 }  // namespace wp

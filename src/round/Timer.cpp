@@ -70,6 +70,7 @@ void Timer::Reset() {
     if (_circle) _circle->SetColor(_normalTimerColor);
     _timeRemaining = TOTAL_SECONDS;
     _timerIsRunning = true;
+    _ranOut = false;
     SetActive(_pauseButton, true);
     SetActive(_playButton, false);
     SetActive(_closeCardAnim, false);
@@ -87,10 +88,27 @@ void Timer::Update(float dt) {
             SfxSounds::instance)
             SfxSounds::instance->PlayLowTimerSound();
         if (_circle) _circle->SetFillAmount(_timeRemaining / TOTAL_SECONDS);
+    } else if (RoundEndedElsewhere()) {
+        // The round was left (or has already ended) while the count ran on: it stops without
+        // the time-up sound, log line or record, which belong to a round ended by time.
+        _timerIsRunning = false;
     } else {
         TimeIsUp();
     }
     DisplayTime();
+}
+
+bool Timer::RoundEndedElsewhere() {
+    FindController();
+    return _gameplayController && !_gameplayController->IsRoundRunning();
+}
+
+float Timer::SecondsUntilWake() const {
+    if (!_timerIsRunning) return Component::SecondsUntilWake();
+    if (_timeRemaining <= 0.0f) return 0.0f;  // the round ends on the next frame
+    // The number changes, and the warning colour, the warning sound and the time out fall, as
+    // the time left passes below a whole second; the loop wakes just after that.
+    return _timeRemaining - std::floor(_timeRemaining) + WAKE_MARGIN_SECONDS;
 }
 
 void Timer::SetLowColors() {
@@ -101,6 +119,7 @@ void Timer::SetLowColors() {
 
 void Timer::TimeIsUp() {
     _timerIsRunning = false;
+    _ranOut = true;
     FindController();
     if (_gameplayController) _gameplayController->StopRecording();
     if (SfxSounds::instance) SfxSounds::instance->PlayTimeIsUpSound();

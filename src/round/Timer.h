@@ -34,6 +34,8 @@ public:
     static constexpr float WARNING_SOUND_MIN_SECONDS = 2.0f;  // ...while above this
     static constexpr float CLOSED_CARD_SECONDS = 0.3f;      // the closed card's turn
     static constexpr float DIALOG_CLOSE_SECONDS = 0.2f;     // a closing dialog's animation
+    // How long after a whole second of time left the loop is woken, so the step lands past it.
+    static constexpr float WAKE_MARGIN_SECONDS = 0.001f;
 
     Image* _circle = nullptr;            // the ring; its fill shows the share of time left
     Text* _timerText = nullptr;          // the seconds left, as a whole number
@@ -68,6 +70,10 @@ public:
     float GetRemainingTime() const { return _timeRemaining; }
     // Whether the countdown is running (not paused, not run out).
     bool IsRunning() const { return _timerIsRunning; }
+    // Whether this round ended by running out of time (not by being left).
+    bool RanOut() const { return _ranOut; }
+    // Seconds until the next whole second of time left while running (0 once none is left).
+    float SecondsUntilWake() const override;
     // Writes the number: 0 with no time left, otherwise the whole seconds left plus one.
     void DisplayTime();
     // The closed-card animation: closing when `paused`, opening otherwise.
@@ -79,8 +85,11 @@ protected:
 
 private:
     void TimeIsUp();
+    bool RoundEndedElsewhere();
     void SetLowColors();
     void FindController();
+
+    bool _ranOut = false;
 };
 
 }  // namespace wp

@@ -36,6 +36,7 @@ public:
     bool Adjust();
     // Sizes the rules panel to `height` x 1.5 and puts its bottom edge on the screen's.
     void SetHeightToBg(float height);
+    // Whether the fitting has run (whatever it decided).
     bool IsAdjusted() const { return _adjusted; }
 
 protected:

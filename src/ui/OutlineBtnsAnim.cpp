@@ -1,5 +1,6 @@
 #include "ui/OutlineBtnsAnim.h"
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Node.h"
 
@@ -15,6 +16,11 @@ Graphic* FirstChildGraphic(const Node* node) {
 }
 
 }  // namespace
+
+void OutlineBtnsAnim::RemapReferences(const CloneMap& map) {
+    map.Remap(_darkBg);
+    map.Remap(_whiteTextBg);
+}
 
 void OutlineBtnsAnim::FindFill() {
     _darkBg = FirstChildGraphic(&GetNode());

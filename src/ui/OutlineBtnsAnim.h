@@ -26,6 +26,7 @@ public:
 
     OutlineBtnsAnim() : PressReleaseAnim(0.15f, MOTION_SECONDS) {}
     std::unique_ptr<Component> Clone() const override { return std::make_unique<OutlineBtnsAnim>(*this); }
+    void RemapReferences(const CloneMap& map) override;
 
 protected:
     float SinkDistance() const override { return SINK_DISTANCE; }

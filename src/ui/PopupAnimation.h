@@ -47,6 +47,7 @@ public:
     Routine ShowAnim(bool show);
     // The veil's colour animation, alongside ShowAnim.
     Routine BGShowAnim(bool show);
+    // Where the popup is in its entrance and exit.
     State GetState() const { return _state; }
 
 protected:

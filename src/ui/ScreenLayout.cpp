@@ -5,7 +5,6 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Node.h"
-#include "platform/system/Display.h"
 
 namespace wp::ScreenLayout {
 

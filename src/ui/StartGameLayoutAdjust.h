@@ -31,6 +31,7 @@ public:
 
     // Fits the screen now, once; false while there is nothing to measure.
     bool Adjust();
+    // Whether the fitting has run (whatever it decided).
     bool IsAdjusted() const { return _adjusted; }
 
 protected:

@@ -1,6 +1,9 @@
 // The game binary run headless as a player's machine would run it: a script of touches and
 // screenshots, and the exit status of bad command lines.
 
+#include "app/settings/SuggestionPopup.h"
+#include "platform/base/SqliteKeyValueStore.h"
+#include "services/NewGamePopUpController.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
@@ -84,7 +87,8 @@ TEST_F(GameBinaryTest, ScriptedRunWritesTheScreenshotsItAsksFor) {
 }
 
 TEST_F(GameBinaryTest, LanguageAndSafeAreaOptionsChangeWhatIsShown) {
-    const fs::path script = Write("shot.txt", "0.1 screenshot screen.png\n0.2 quit\n");
+    // The main menu once its appearing animation is over.
+    const fs::path script = Write("shot.txt", "1.0 screenshot screen.png\n1.1 quit\n");
     const auto shoot = [&](const std::string& name, const std::string& options) -> SDL_Surface* {
         const fs::path shotDir = dir / name;
         EXPECT_EQ(Run(options + " --size 270x480 --data-dir " + Quoted(dir / "data") + " --script " + Quoted(script) +
@@ -110,14 +114,21 @@ TEST_F(GameBinaryTest, LanguageAndSafeAreaOptionsChangeWhatIsShown) {
     SDL_Surface* english = shoot("en", "--lang en");
     SDL_Surface* notched = shoot("notch", "--lang hy --safe-area 0,120,0,0");
     ASSERT_TRUE(armenian && english && notched);
-    EXPECT_GT(differing(armenian, english), 500) << "the Armenian and the English title look alike";
+    EXPECT_GT(differing(armenian, english), 500) << "the Armenian and the English menu look alike";
     EXPECT_GT(differing(armenian, notched), 500) << "the content did not move out of the notch";
     for (SDL_Surface* shot : {armenian, english, notched}) SDL_FreeSurface(shot);
 }
 
 TEST_F(GameBinaryTest, PlayButtonPlaysARoundAndTheDeckGoesOnInTheNextRun) {
-    // The play button sits low in the middle of the title screen; the round then runs out.
-    const fs::path script = Write("round.txt", "0.2 tap 270 812\n65 quit\n");
+    // The menu's play button once it has dropped into place, theme selection's play button at
+    // the bottom once its first showing is over, team entry's play button and the turn screen's
+    // start button; the round then runs out.
+    const fs::path script =
+        Write("round.txt", "1.0 tap 270 614\n3.5 tap 270 887\n4.1 tap 270 592\n4.7 tap 270 800\n70 quit\n");
+    // A player who answered the new-game suggestion in an earlier run: it does not cover the menu.
+    fs::create_directories(dir / "data");
+    SqliteKeyValueStore(dir / "data" / SqliteKeyValueStore::FILE_NAME)
+        .SetInt(NewGamePopUpController::SuggestedKey(SuggestionPopup::SUGGESTED_GAME), 1);
     const auto playRound = [&]() -> std::vector<std::string> {
         fs::remove(dir / "data" / "wordparty.log");
         EXPECT_EQ(Run("--lang en --data-dir " + Quoted(dir / "data") + " --script " + Quoted(script)), 0) << errors;

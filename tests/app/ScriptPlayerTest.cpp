@@ -1,4 +1,5 @@
-#include "app/ScriptPlayer.h"
+#include "app/Script.h"
+#include "platform/render/ScriptPlayer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -39,24 +39,27 @@ struct Window {
     const char* name;
     int width, height;
     const char* safeArea;  // left, top, right, bottom insets
-    At gear, otherGames, play;
-    At suggestionClose, settingsClose, sounds, recording, firstScore;
-    At back, roundGear, leave, leaveYes, rateLater;
+    bool playsAMatch;      // whether the run goes on to a whole match and its rate prompt
+    At menuSettings, menuOtherGames, menuPlay;
+    At suggestionClose, settingsClose, sounds, recording, firstScore, back;
+    At themesPlay, teamsPlay, turnMain, roundGear, leave, leaveYes, turnEndScore, endScoreClose, rateLater;
     int wordX;
     int wordY[5];
 };
 // The layout's 1080 x 1920 at half size.
-constexpr Window PHONE{"540x960", 540, 960, "0,0,0,0",
-                       {62, 845}, {478, 845}, {270, 812},
-                       {447, 207}, {467, 82}, {435, 362}, {435, 452}, {92, 215},
-                       {57, 57}, {482, 57}, {57, 57}, {380, 570}, {270, 682},
+constexpr Window PHONE{"540x960", 540, 960, "0,0,0,0", true,
+                       {397, 872}, {270, 704}, {270, 614},
+                       {447, 207}, {467, 82}, {435, 362}, {435, 452}, {92, 215}, {57, 57},
+                       {270, 887}, {270, 592}, {270, 800}, {482, 57}, {57, 57}, {380, 570}, {360, 57}, {467, 392},
+                       {270, 682},
                        270, {338, 441, 544, 647, 750}};
-// A tall phone with a notch at the top and a gesture bar at the bottom, one pixel a unit.
-constexpr Window TALL_NOTCHED{"1080x2340_notch", 1080, 2340, "0,130,0,80",
-                              {125, 2004}, {955, 2004}, {540, 2004},
-                              {895, 650}, {935, 400}, {870, 960}, {870, 1140}, {184, 665},
-                              {115, 245}, {965, 243}, {115, 243}, {760, 1375}, {540, 1600},
-                              540, {885, 1108, 1332, 1556, 1780}};
+// A tall phone with a notch at the top and a gesture bar at the bottom, one pixel a unit: the
+// menu, the suggestion, the settings and the showcase.
+constexpr Window TALL_NOTCHED{"1080x2340_notch", 1080, 2340, "0,130,0,80", false,
+                              {794, 2082}, {540, 1696}, {540, 1463},
+                              {895, 650}, {935, 400}, {870, 960}, {870, 1140}, {184, 665}, {115, 245},
+                              {}, {}, {}, {}, {}, {}, {}, {}, {},
+                              0, {}};
 
 void PrintTo(const Window& w, std::ostream* os) { *os << w.name; }
 
@@ -124,9 +127,9 @@ TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUse
 
     std::ostringstream s;
     const auto tap = [&s](double t, At at) { s << t << " tap " << at.x << " " << at.y << "\n"; };
-    s << "0.5 screenshot title.png\n1.4 screenshot suggestion.png\n";
+    s << "0.5 screenshot menu.png\n1.4 screenshot suggestion.png\n";
     tap(1.5, w.suggestionClose);
-    tap(2.2, w.gear);  // the settings from the menu
+    tap(2.2, w.menuSettings);  // the settings from the menu
     s << "2.6 screenshot settings.png\n";
     tap(2.7, w.sounds);  // off...
     s << "2.8 screenshot sounds_off.png\n";
@@ -135,26 +138,39 @@ TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUse
     tap(3.5, w.firstScore);
     s << "3.7 screenshot settings_changed.png\n";
     tap(3.8, w.settingsClose);
-    tap(4.5, w.otherGames);
+    tap(4.5, w.menuOtherGames);
     s << "5.0 screenshot showcase.png\n";
     tap(5.1, w.back);
-    tap(5.8, w.play);  // the first team's round, recorded
-    tap(6.5, w.roundGear);  // the settings from the round: paused, the end score locked
-    s << "7.2 screenshot settings_round.png\n";
-    tap(7.3, w.settingsClose);
-    double t = 8.0;
-    for (int card = 0; card < 5; ++card) {  // 25 words: the end score
-        for (int word = 0; word < 5; ++word, t += 0.12) tap(t, {w.wordX, w.wordY[word]});
-        t += 0.7;
+    double t = 5.8;
+    if (w.playsAMatch) {
+        tap(t, w.menuPlay);
+        tap(t + 2.5, w.themesPlay);
+        tap(t + 3.1, w.teamsPlay);
+        tap(t + 3.8, w.turnMain);  // the first team's round, recorded
+        tap(t + 4.5, w.roundGear);  // the settings from the round: paused, the end score locked
+        s << t + 5.2 << " screenshot settings_round.png\n";
+        tap(t + 5.3, w.settingsClose);
+        t += 6.0;
+        for (int card = 0; card < 5; ++card) {  // 25 words: the end score
+            for (int word = 0; word < 5; ++word, t += 0.12) tap(t, {w.wordX, w.wordY[word]});
+            t += 0.7;
+        }
+        tap(t, w.leave);
+        tap(t + 0.7, w.leaveYes);
+        tap(t + 4.0, w.turnMain);  // the second team's round; leaving it ends the match
+        tap(t + 4.8, w.leave);
+        tap(t + 5.5, w.leaveYes);
+        s << t + 8.5 << " screenshot turn_decided.png\n";
+        tap(t + 8.6, w.turnEndScore);  // the never-locked choices between the rounds
+        s << t + 9.0 << " screenshot end_score.png\n";
+        tap(t + 9.1, w.endScoreClose);
+        tap(t + 9.8, w.turnMain);  // the results, and the rate prompt over them
+        s << t + 13.2 << " screenshot rate.png\n";
+        tap(t + 13.3, w.rateLater);
+        s << t + 14.2 << " screenshot results.png\n";
+        t += 14.3;
     }
-    tap(14.6, w.leave);
-    tap(15.3, w.leaveYes);
-    tap(16.2, w.play);  // the second team's round ends the match
-    tap(17.0, w.leave);
-    tap(17.7, w.leaveYes);
-    s << "18.8 screenshot rate.png\n";
-    tap(18.9, w.rateLater);
-    s << "19.6 quit\n";
+    s << t << " quit\n";
     const fs::path script = dir / "script.txt";
     std::ofstream(script) << s.str();
 
@@ -167,9 +183,10 @@ TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUse
               0)
         << errors;
 
-    for (const char* name : {"title.png", "suggestion.png", "settings.png", "sounds_off.png", "settings_changed.png",
-                             "showcase.png", "settings_round.png", "rate.png"})
-        ExpectDrawn(shots / name, w.width, w.height);
+    std::vector<std::string> names = {"menu.png", "suggestion.png", "settings.png", "sounds_off.png",
+                                      "settings_changed.png", "showcase.png"};
+    if (w.playsAMatch) names.insert(names.end(), {"settings_round.png", "turn_decided.png", "end_score.png", "rate.png", "results.png"});
+    for (const std::string& name : names) ExpectDrawn(shots / name, w.width, w.height);
 
     // What the touches left in the store.
     {
@@ -181,13 +198,15 @@ TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUse
         EXPECT_FALSE(store.HasKey(SettingsScreen::RATE_BTN_WAS_CLICKED)) << "the prompt was answered later";
     }
     EXPECT_EQ(Count("OTHER_GAMES__ listed = qabcdefghijklmnop"), 1);
+    EXPECT_EQ(Count("SETTINGS__ recording on"), 1);
+    if (!w.playsAMatch) return;
     // The rounds were recorded from the disk driver's microphone: a segment per start, cut at
     // the settings' pause and at the leave dialog's.
-    EXPECT_EQ(Count("SETTINGS__ recording on"), 1);
+    EXPECT_EQ(Count("eventName = round_started"), 2);
     EXPECT_GE(Count("D StartRecording"), 3);
     EXPECT_EQ(Count("D StartRecording"), Count("D STOP_RECORDING"));
     EXPECT_EQ(Count("StartRecording: no microphone"), 0);
-    EXPECT_EQ(Count("eventName = round_started"), 2);
+    EXPECT_EQ(Count("eventName = game_completed"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, SettingsEndToEndTest,

@@ -59,6 +59,57 @@ TEST(AudioClip, WrappingClipOverwritesItsStart) {
     EXPECT_EQ(clip.Sample(50, 0), all[50]);
 }
 
+TEST(AudioClip, SixteenBitStorageKeepsTheMicrophonesSamplesAtHalfTheMemory) {
+    std::vector<int16_t> heard(40000);
+    for (size_t i = 0; i < heard.size(); ++i) heard[i] = static_cast<int16_t>(static_cast<int>(i % 65536) - 32768);
+    AudioClip clip(44100, 1, 60 * 44100, false, AudioClip::Storage::Int16);
+    clip.Append(heard.data(), static_cast<int64_t>(heard.size()));
+    for (int64_t i = 0; i < clip.Frames(); ++i)
+        ASSERT_EQ(clip.Sample(i, 0), static_cast<float>(heard[static_cast<size_t>(i)]) / 32768.0f) << i;
+    // Float sound given to it is rounded to the nearest step and kept inside the range.
+    const std::vector<float> loud = {0.5f, -1.5f, 2.0f, 1.0f / 65536.0f + 1e-6f};
+    clip.Append(loud.data(), 4);
+    EXPECT_EQ(clip.Sample(40000, 0), 0.5f);
+    EXPECT_EQ(clip.Sample(40001, 0), -1.0f);
+    EXPECT_EQ(clip.Sample(40002, 0), 32767.0f / 32768.0f);
+    EXPECT_EQ(clip.Sample(40003, 0), 1.0f / 32768.0f);
+    EXPECT_EQ(clip.AllocatedBytes(), 2 * clip.AllocatedFrames());
+}
+
+TEST(AudioClip, SetLengthCutsOrFillsWithSilenceAndAppendingGoesOnFromTheNewEnd) {
+    const auto all = Ramp(50000, 0.1f);
+    for (AudioClip::Storage storage : {AudioClip::Storage::Float32, AudioClip::Storage::Int16}) {
+        SCOPED_TRACE(storage == AudioClip::Storage::Int16 ? "int16" : "float");
+        AudioClip clip(44100, 1, 100000, false, storage);
+        clip.Append(all.data(), 50000);
+        const float at100 = clip.Sample(100, 0);
+
+        clip.SetLength(20000);  // cut inside the second chunk: its memory goes back
+        EXPECT_EQ(clip.Frames(), 20000);
+        EXPECT_EQ(clip.AllocatedFrames(), 20000);
+        EXPECT_EQ(clip.Sample(100, 0), at100);
+
+        clip.Append(all.data(), 10000);  // goes on from the cut, across the chunk boundary
+        EXPECT_EQ(clip.Frames(), 30000);
+        EXPECT_EQ(clip.Sample(20000, 0), clip.Sample(0, 0));
+        EXPECT_EQ(clip.Sample(29999, 0), clip.Sample(9999, 0));
+
+        clip.SetLength(35000);  // longer: silence after the sound
+        EXPECT_EQ(clip.Frames(), 35000);
+        EXPECT_EQ(clip.Sample(29999, 0), clip.Sample(9999, 0));
+        EXPECT_EQ(clip.Sample(30000, 0), 0.0f);
+        EXPECT_EQ(clip.Sample(34999, 0), 0.0f);
+        EXPECT_EQ(clip.AllocatedFrames(), 35000);
+
+        clip.SetLength(200000);  // no further than the capacity
+        EXPECT_EQ(clip.Frames(), 100000);
+        EXPECT_EQ(clip.Sample(99999, 0), 0.0f);
+        clip.SetLength(0);
+        EXPECT_EQ(clip.Frames(), 0);
+        EXPECT_EQ(clip.AllocatedFrames(), 0);
+    }
+}
+
 TEST(AudioClip, StereoSamplesKeepTheirChannels) {
     const std::vector<float> lr = {0.1f, -0.1f, 0.2f, -0.2f};
     auto clip = AudioClip::FromSamples(lr, 8000, 2);

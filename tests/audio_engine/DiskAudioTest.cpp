@@ -42,10 +42,13 @@ std::vector<float> ReadFloats(const fs::path& file) {
     return v;
 }
 
-void WriteFloats(const fs::path& file, const std::vector<float>& v) {
+// The disk driver's microphone reads raw samples in the capture format: mono 16-bit.
+void WriteInt16(const fs::path& file, const std::vector<int16_t>& v) {
     std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(v.data()), static_cast<std::streamsize>(v.size() * sizeof(float)));
+    out.write(reinterpret_cast<const char*>(v.data()), static_cast<std::streamsize>(v.size() * sizeof(int16_t)));
 }
+
+float FromInt16(int16_t v) { return static_cast<float>(v) / 32768.0f; }
 
 // A stretch of output frames that are not silent.
 struct OutputRun {
@@ -149,11 +152,11 @@ TEST_F(DiskAudioTest, SetTimeStartsWhereAsked) {
 }
 
 TEST_F(DiskAudioTest, CaptureReturnsTheMicrophoneSamples) {
-    // The disk driver's microphone is a raw file in the capture format: mono float at the rate asked.
     const auto voice = AudioClip::LoadWav(WP_TEST_DATA_DIR "/voice.wav", kRate);
-    std::vector<float> fed(static_cast<size_t>(voice->Frames()));
-    for (size_t i = 0; i < fed.size(); ++i) fed[i] = voice->Sample(static_cast<int64_t>(i), 0);
-    WriteFloats(dir / "in.raw", fed);
+    std::vector<int16_t> fed(static_cast<size_t>(voice->Frames()));
+    for (size_t i = 0; i < fed.size(); ++i)
+        fed[i] = static_cast<int16_t>(std::lround(voice->Sample(static_cast<int64_t>(i), 0) * 32767.0f));
+    WriteInt16(dir / "in.raw", fed);
 
     AudioDevice device;
     const auto names = device.CaptureDeviceNames();
@@ -163,14 +166,17 @@ TEST_F(DiskAudioTest, CaptureReturnsTheMicrophoneSamples) {
     // A clip that does not loop ends its capture once full.
     ASSERT_TRUE(WaitFor([&] { device.Update(); return !device.IsCapturing(names[0]); }, 4.0));
     ASSERT_EQ(clip->Frames(), kRate);
-    for (int64_t i = 0; i < clip->Frames(); ++i) ASSERT_EQ(clip->Sample(i, 0), fed[static_cast<size_t>(i)]) << i;
+    // Kept as the microphone gave them, at two bytes a sample.
+    EXPECT_EQ(clip->AllocatedBytes(), 2 * kRate);
+    for (int64_t i = 0; i < clip->Frames(); ++i)
+        ASSERT_EQ(clip->Sample(i, 0), FromInt16(fed[static_cast<size_t>(i)])) << i;
 }
 
 TEST_F(DiskAudioTest, ALoopingCaptureWrapsToItsStartAndRunsOn) {
     // Every fed sample differs, so each captured one tells where in the feed it came from.
-    std::vector<float> fed(2 * kRate);
-    for (size_t i = 0; i < fed.size(); ++i) fed[i] = 0.1f + 0.8f * static_cast<float>(i) / fed.size();
-    WriteFloats(dir / "in.raw", fed);
+    std::vector<int16_t> fed(60000);
+    for (size_t i = 0; i < fed.size(); ++i) fed[i] = static_cast<int16_t>(-30000 + static_cast<int>(i));
+    WriteInt16(dir / "in.raw", fed);
     AudioDevice device;
     const int64_t capacity = kRate / 4;
     const auto clip = device.StartCapture("", 0.25, kRate, true);
@@ -186,8 +192,9 @@ TEST_F(DiskAudioTest, ALoopingCaptureWrapsToItsStartAndRunsOn) {
     // Each frame holds a fed sample from its own place in some lap (the fed samples rise, so a
     // search finds where each came from), and frame 0 was written again by a later lap.
     const auto fedIndex = [&](int64_t frame) {
-        const auto at = std::lower_bound(fed.begin(), fed.end(), clip->Sample(frame, 0));
-        EXPECT_TRUE(at != fed.end() && *at == clip->Sample(frame, 0)) << frame;
+        const auto sample = static_cast<int16_t>(std::lround(clip->Sample(frame, 0) * 32768.0f));
+        const auto at = std::lower_bound(fed.begin(), fed.end(), sample);
+        EXPECT_TRUE(at != fed.end() && *at == sample) << frame;
         return static_cast<int64_t>(at - fed.begin());
     };
     for (int64_t i = 0; i < capacity; ++i) ASSERT_EQ(fedIndex(i) % capacity, i);
@@ -195,7 +202,7 @@ TEST_F(DiskAudioTest, ALoopingCaptureWrapsToItsStartAndRunsOn) {
 }
 
 TEST_F(DiskAudioTest, EndCaptureKeepsWhatWasCapturedSoFar) {
-    WriteFloats(dir / "in.raw", std::vector<float>(2 * kRate, 0.25f));
+    WriteInt16(dir / "in.raw", std::vector<int16_t>(2 * kRate, 8192));
     test::LogCapture log;
     AudioDevice device;
     // A microphone no longer present falls back to the default one.

@@ -28,7 +28,10 @@ TEST_F(CardReaderTest, FileFormatGivesOneSlotPerLine) {
         {"three lines", "a\nb\nc", {"a", "b", "c"}, 3},
         {"blank line inside", "a\n\nc", {"a", "-", "c"}, 2},
         {"final line feed", "a\nb\n", {"a", "b", "-"}, 2},
-        {"carriage returns stay", "a\r\nb", {"a\r", "b"}, 2},
+        {"carriage returns end no word", "a\r\nb\r", {"a", "b"}, 2},
+        {"a blank line written with a carriage return", "a\r\n\r\nc", {"a", "-", "c"}, 2},
+        {"a line of spaces is blank", "a\n \t \nc", {"a", "-", "c"}, 2},
+        {"spaces inside a name stay", "a\r\nice cream\r", {"a", "ice cream"}, 2},
         {"one word", "word", {"word"}, 1},
         {"empty file", "", {"-"}, 0},
         {"UTF-8 text", "\xD5\xA2\xD5\xA1\xD5\xBC\nword two", {"\xD5\xA2\xD5\xA1\xD5\xBC", "word two"}, 2},
@@ -92,6 +95,23 @@ TEST_F(CardReaderTest, MissingFileGivesAnEmptyCardAndAnErrorLine) {
     EXPECT_EQ(CountWords(card), 0);
     ASSERT_EQ(log.Lines(LogLevel::Error).size(), 1u);
     EXPECT_NE(log.Lines(LogLevel::Error)[0].find("Cards/sport/999"), std::string::npos);
+}
+
+TEST_F(CardReaderTest, AWordLongerThanACardHoldsIsCutAtALetterWithOneLine) {
+    // 128 KB of two-byte Armenian letters on one line, then a short word.
+    std::string letters;
+    for (int i = 0; i < 65536; ++i) letters += "\xD5\xA2";
+    resources.files["Cards/base/2"] = letters + "\nshort";
+    LogCapture log;
+    const CardWords card = CardReader::ReadCard("BASE", 2);
+    ASSERT_EQ(card.size(), 2u);
+    EXPECT_EQ(card[0]->GetWord(), letters.substr(0, 2 * CardReader::MAX_WORD_CODE_POINTS));
+    EXPECT_EQ(card[1]->GetWord(), "short");
+    EXPECT_EQ(log.Count(LogLevel::Error, "Cards/base/2"), 1) << log.Text();
+    // A word of exactly the longest length stays whole and quiet.
+    const std::string longest(CardReader::MAX_WORD_CODE_POINTS, 'w');
+    EXPECT_EQ(CardReader::ParseCard(longest, "x")[0]->GetWord(), longest);
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
 }
 
 TEST_F(CardReaderTest, SelectingAWordTogglesItWithTheMatchingSound) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -188,6 +190,30 @@ TEST_F(DeckOrderTest, ShuffleKeepsAStoredSeedUnlessToldToChangeIt) {
     CardReader::Shuffle(*theme, changed, true);
     EXPECT_NE(store.GetInt(key, -1), 4242);
     EXPECT_NE(changed, first);
+}
+
+TEST_F(DeckOrderTest, AStoredSeedOutsideItsRangeIsReplacedByANewOne) {
+    auto theme = MakeTheme(Type::LAW, 20);
+    const std::string key = ThemePrefKey(Game::SEED_PREF, Type::LAW);
+    for (int stored : {-1, -5000, CardReader::SEED_LIMIT, INT_MAX}) {
+        SCOPED_TRACE(stored);
+        store.SetInt(key, stored);
+        LogCapture log;
+        std::vector<int> order(20);
+        std::iota(order.begin(), order.end(), 1);
+        CardReader::Shuffle(*theme, order, false);
+        const int drawn = store.GetInt(key, -1);
+        EXPECT_GE(drawn, 0);
+        EXPECT_LT(drawn, CardReader::SEED_LIMIT);
+        EXPECT_TRUE(log.Mentions(key + " = " + std::to_string(stored) + " is outside")) << log.Text();
+        // The new seed holds from now on: the same order again, with no line.
+        std::vector<int> again(20);
+        std::iota(again.begin(), again.end(), 1);
+        random.Seed(7);
+        CardReader::Shuffle(*theme, again, false);
+        EXPECT_EQ(again, order);
+        EXPECT_EQ(store.GetInt(key, -1), drawn);
+    }
 }
 
 TEST_F(DeckOrderTest, BatchesShareSixCardsRoundRobinAmongTheThemes) {

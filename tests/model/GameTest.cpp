@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace wp::test {
 namespace {
 
@@ -181,6 +183,24 @@ TEST_F(GameTest, CreatingAMatchReadsTheEndScoreAndReportsIt) {
 
     ModelServices::Current().analytics = nullptr;  // no analytics: the match is still created
     EXPECT_EQ(NewGame(2)->GetGameEndScore(), 50);
+}
+
+TEST_F(GameTest, AStoredEndScoreOutsideItsRangeReadsAsTheDefault) {
+    const std::pair<int, int> cases[] = {
+        {0, Game::DEFAULT_END_SCORE},    {-100, Game::DEFAULT_END_SCORE}, {INT_MIN, Game::DEFAULT_END_SCORE},
+        {Game::MAX_END_SCORE + 1, Game::DEFAULT_END_SCORE}, {1, 1}, {25, 25}, {Game::MAX_END_SCORE, Game::MAX_END_SCORE},
+    };
+    for (const auto& [stored, read] : cases) {
+        SCOPED_TRACE(stored);
+        store.SetInt(Game::SCORE_PREF, stored);
+        LogCapture log;
+        auto game = NewGame(2);
+        EXPECT_EQ(game->GetGameEndScore(), read);
+        EXPECT_FALSE(game->IsThereAWinner());
+        EXPECT_EQ(log.Mentions("is outside"), stored != read) << log.Text();
+        game->EndScoreChanged();
+        EXPECT_EQ(game->GetGameEndScore(), read);
+    }
 }
 
 TEST_F(GameTest, CreatingAMatchClearsTheFlagsOfAMatchLeftMidRound) {

@@ -99,7 +99,13 @@ TEST(NavigatorTest, BackGoesToTheTopPopupThenToTheTopScreen) {
 TEST(NavigatorTest, EscapeOnTheRoundOpensTheLeaveDialogAndEscapeAgainGoesOn) {
     test::ScreensFixture app;
     RoundScreen::Parts& round = app.screens->round;
-    app.Tap(app.screens->title.playButton->GetNode());
+    app.Run(1.0f);  // the menu's buttons drop into place
+    app.Tap(app.screens->menu.playButton->GetNode());
+    app.Run(3.0f);  // theme selection's first showing
+    app.Tap(app.screens->themes.playButton->GetNode());
+    app.Run(0.2f);
+    app.Tap(app.screens->teams.playButton->GetNode());
+    app.Tap(app.screens->turn.playButton->GetNode());
     app.Run(0.5f);
     ASSERT_TRUE(round.root->ActiveInHierarchy());
     ASSERT_TRUE(round.timer->IsRunning());

@@ -66,5 +66,24 @@ TEST_F(FileResourceLoaderTest, PathsLeavingTheResourcesAreRefusedUnread) {
     EXPECT_TRUE(FileResourceLoader::IsSafePath("a..b/c.."));  // dots inside a name are fine
 }
 
+TEST_F(FileResourceLoaderTest, LinksAreFollowedOnlyWhileTheyStayInsideTheResources) {
+    WriteFile(dir / "res-copy/Cards/law/1", "outside the resources, in a look-alike folder");
+    fs::create_directories(dir / "res/hy/Cards/base");
+    fs::create_symlink(dir / "secret", dir / "res/hy/Cards/base/1");
+    fs::create_symlink("../../../../secret", dir / "res/hy/Cards/base/2");
+    fs::create_symlink(dir / "res-copy/Cards/law", dir / "res/hy/Cards/linked");
+    fs::create_symlink(dir / "res/hy/Cards/law/17", dir / "res/hy/Cards/base/3");
+    fs::create_symlink("../../../pictures/logo.svg", dir / "res/hy/Cards/base/4");
+    for (const char* path : {"Cards/base/1", "Cards/base/2", "Cards/linked/1"}) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        EXPECT_EQ(loader.LoadText(path), std::nullopt);
+        EXPECT_TRUE(log.Has(LogLevel::Error, "leads out of the resources")) << log.Text();
+    }
+    // Links between files of the pack and of the shared resources are fine.
+    EXPECT_EQ(loader.LoadText("Cards/base/3"), "one\r\ntwo\n\nthree");
+    EXPECT_EQ(loader.LoadText("Cards/base/4"), "<svg/>");
+}
+
 }  // namespace
 }  // namespace wp::test

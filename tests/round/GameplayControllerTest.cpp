@@ -205,6 +205,47 @@ TEST_F(GameplayControllerTest, TheLeaveDialogDoesNotOpenOnceTheRoundIsOver) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(GameplayControllerTest, ARoundLeftWhileTheCountRanOutHasNoTimeUp) {
+    NewMatch();
+    StartRound();
+    RunUntilRemaining(10.0f);
+    timer->PauseTimer(true);
+    Step(30);
+    // Resumed with less than the card's turn left, then leave: the dialog's pause waits for the
+    // turn, and the count reaches 0 with the dialog open.
+    timer->_timeRemaining = 0.2f;
+    timer->PauseTimer(false);
+    Step(2);
+    controller->LeaveButtonClicked();
+    while (timer->GetRemainingTime() > 0.0f) Step(1);
+    ASSERT_TRUE(dialog->ActiveSelf());
+    controller->YesButtonClickedFromDialog();
+    log.lines.clear();
+    Step(40);
+    EXPECT_FALSE(roundScreen->ActiveSelf());
+    EXPECT_EQ(timeIsUp->plays, 0);
+    EXPECT_FALSE(log.Contains("Time has run out!"));
+    EXPECT_FALSE(timer->RanOut());
+    EXPECT_EQ(Game::instance->GetRoundCards().size(), 1u);
+}
+
+TEST_F(GameplayControllerTest, TimeRunningOutUnderTheLeaveDialogEndsTheRoundAndClosesTheDialog) {
+    NewMatch();
+    StartRound();
+    timer->_timeRemaining = 0.2f;
+    timer->PauseTimer(true);
+    Step(30);
+    timer->PauseTimer(false);
+    Step(2);
+    controller->LeaveButtonClicked();
+    while (timer->IsRunning()) Step(1);
+    EXPECT_TRUE(timer->RanOut());
+    EXPECT_EQ(timeIsUp->plays, 1);
+    EXPECT_FALSE(dialog->ActiveSelf()) << "the time-up moment is not hidden behind a dead question";
+    Step(static_cast<int>(GameplayController::TIME_IS_UP_SOUND_SECONDS / kDt) + 2);
+    EXPECT_FALSE(roundScreen->ActiveSelf());
+}
+
 TEST_F(GameplayControllerTest, TheEndOfARoundIsLoggedCardByCardAndWordByWord) {
     NewMatch();
     StartRound();

@@ -132,11 +132,33 @@ TEST_F(RecordingTest, ThirtyPausesHoldNoMoreSoundThanTheRoundCaptured) {
     }
     RunOut();
     ASSERT_EQ(Lengths().size(), 31u);
-    int64_t allocated = 0;
-    for (const auto& clip : Clips()) allocated += clip->AllocatedFrames();
-    // Each segment takes memory for what it captured, rounded up to a fraction of a second.
-    EXPECT_LE(allocated, 60 * 44100 + 31 * 44100 / 2);
+    int64_t bytes = 0;
+    for (const auto& clip : Clips()) bytes += clip->AllocatedBytes();
+    // 16-bit sound of the round's 60 s, each segment cut to its length.
+    EXPECT_LE(bytes, 5'300'000);
     EXPECT_EQ(microphone.ended.size(), microphone.started.size());
+}
+
+TEST_F(RecordingTest, SoundTheRoundsClockDidNotCountIsDroppedAndTheClipNeverWraps) {
+    StartRound();
+    Step(30);
+    // A stall of the main loop: the microphone delivers 1.5 s, the clock counts a third of it.
+    microphone.level = 0.25f;
+    microphone.Hear(1.5 - 1.0 / 3.0);
+    scene.Step(1.0f / 3.0f);
+    EXPECT_NEAR(microphone.current->Length(), 0.5 + 1.0 / 3.0, 1.0 / 44100);
+    // From here on the microphone runs ahead of the clock, twice the round time in all.
+    microphone.level = 0.75f;
+    while (timer->GetRemainingTime() > 0.0f) {
+        microphone.Hear(kDt);
+        Step(1);
+    }
+    Step(1);
+    ASSERT_EQ(Lengths().size(), 1u);
+    const AudioClip& clip = *Clips()[0];
+    EXPECT_NEAR(clip.Length(), Lengths()[0], 1.0 / 44100);
+    EXPECT_EQ(clip.Sample(0, 0), 0.5f) << "the start was never written over";
+    EXPECT_EQ(clip.Sample(clip.Frames() - 1, 0), 0.75f);
 }
 
 TEST_F(RecordingTest, LeavingThroughTheDialogEndsTheSegmentAndReleasesTheMicrophone) {

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace wp::roundtest {
 
@@ -36,7 +37,8 @@ std::optional<std::string> FakeCards::LoadText(std::string_view path) const {
 std::shared_ptr<AudioClip> FakeMicrophone::StartCapture(const std::string& deviceName, double seconds, int rate,
                                                         bool loop) {
     started.push_back(deviceName);
-    current = std::make_shared<AudioClip>(rate, 1, static_cast<int64_t>(seconds * rate), loop);
+    current = std::make_shared<AudioClip>(rate, 1, static_cast<int64_t>(seconds * rate), loop,
+                                          AudioClip::Storage::Int16);
     clips.push_back(current);
     return current;
 }
@@ -46,12 +48,30 @@ void FakeMicrophone::EndCapture(const std::string& deviceName) {
     current = nullptr;
 }
 
-void FakeMicrophone::Update() {
+void FakeMicrophone::Hear(double seconds) {
     if (!current) return;
-    const int64_t frames = static_cast<int64_t>(current->Rate() * kDt + 0.5f);
+    const int64_t frames = std::llround(current->Rate() * seconds);
     std::vector<float> samples(static_cast<std::size_t>(frames), level);
     current->Append(samples.data(), frames);
 }
+
+namespace {
+
+// The app's per-frame work for the fixture's microphone: what it heard during the frame
+// reaches the clip, before the round looks at it.
+class Hearing final : public Component {
+public:
+    explicit Hearing(FakeMicrophone& microphone) : _microphone(microphone) {}
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Hearing>(*this); }
+
+protected:
+    void Update(float dt) override { _microphone.Hear(dt); }
+
+private:
+    FakeMicrophone& _microphone;
+};
+
+}  // namespace
 
 bool LogLines::Contains(std::string_view part) const {
     return std::any_of(lines.begin(), lines.end(),
@@ -84,6 +104,7 @@ RoundFixture::RoundFixture() : savedServices(ModelServices::Current()) {
     Game::sRecordingIsEnabled = false;
     Game::sAudioSourceName = "";
 
+    scene.CreateNode("AppServices")->AddComponent<Hearing>(microphone);
     // The screen is put together while hidden, as the screen data does, then shown by StartRound.
     Node* canvas = scene.CreateCanvas("Canvas");
     turnScreen = canvas->CreateChild("TurnScreen");

@@ -75,14 +75,15 @@ public:
     std::vector<Event> events;
 };
 
-// A microphone that "hears" one frame of a constant level per Update, as the real one drains
-// what SDL captured since the last frame.
+// A microphone that gives 16-bit sound of a constant level into the clip being captured, as
+// the app's per-frame work drains what SDL captured since the last frame.
 class FakeMicrophone final : public Microphone {
 public:
     std::shared_ptr<AudioClip> StartCapture(const std::string& deviceName, double seconds, int rate,
                                             bool loop) override;
     void EndCapture(const std::string& deviceName) override;
-    void Update() override;
+    // Delivers `seconds` of sound into the current clip; the fixture calls it once per frame.
+    void Hear(double seconds);
 
     std::vector<std::shared_ptr<AudioClip>> clips;  // every clip handed out
     std::vector<std::string> started, ended;        // device names, in call order

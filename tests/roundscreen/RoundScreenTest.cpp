@@ -9,6 +9,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "platform/render/FrameLoop.h"
 #include "round/Card.h"
 #include "round/ClosedCardSkin.h"
 #include "round/GameplayController.h"
@@ -187,6 +188,44 @@ TEST(RoundScreenTest, AtTimeOutTheBannerShowsUntilTheScreenClosesAndTheNextRound
 
     f.StartRound();
     EXPECT_FALSE(f.parts.timeUpBanner->ActiveInHierarchy());
+}
+
+TEST(RoundScreenTest, ASleepingLoopWakesForEachSecondTheWarningAndTheTimeOutWithoutDrawingEveryFrame) {
+    RoundFixture f("en", {540, 960});
+    f.StartRound();
+    f.Run(0.5f);  // the first frames of a round draw its cards
+    // The game's loop while nothing moves: it sleeps until the scene's next wake, a quarter
+    // second at most, and steps the time that passed (a millisecond when it did not sleep).
+    const float start = f.parts.timer->GetRemainingTime();
+    const double startTime = f.scene.Time();
+    std::string shown = f.parts.timerText->GetText();
+    int frames = 0, drawn = 0;
+    double lowAt = -1.0, timeUpAt = -1.0;
+    f.scene.ClearVisibleChanged();
+    while (f.parts.root->ActiveSelf() && frames < 10000) {
+        ASSERT_FALSE(f.scene.WantsNextFrame()) << "nothing moves on the round screen by itself";
+        const float wait = std::min(f.scene.SecondsUntilNextWake(), static_cast<float>(FrameLoop::kIdleWaitSeconds));
+        f.scene.Step(std::max(wait, 0.001f));
+        ++frames;
+        if (f.scene.VisibleChanged()) ++drawn;
+        f.scene.ClearVisibleChanged();
+        const double elapsed = f.scene.Time() - startTime;
+        const std::string now = f.parts.timerText->GetText();
+        if (now != shown) {
+            // Shown n: the time left passed below n; it did so within one frame of that moment.
+            const int n = std::stoi(now);
+            EXPECT_NEAR(elapsed, start - static_cast<float>(n), RoundFixture::FRAME) << now;
+            shown = now;
+        }
+        if (lowAt < 0.0 && f.parts.timerText->GetColor() == f.parts.timer->_lowTimerColor) lowAt = elapsed;
+        if (timeUpAt < 0.0 && f.parts.timer->RanOut()) timeUpAt = elapsed;
+    }
+    EXPECT_EQ(shown, "0");
+    EXPECT_NEAR(lowAt, start - Timer::LOW_TIMER_SECONDS, RoundFixture::FRAME);
+    EXPECT_NEAR(timeUpAt, start, RoundFixture::FRAME);
+    // About five frames a second (the number and the quarter-second wakes), drawn about once.
+    EXPECT_LT(frames, 6 * 62);
+    EXPECT_LT(drawn, 75);
 }
 
 TEST(RoundScreenTest, SettingsAndRulesPauseTheRound) {

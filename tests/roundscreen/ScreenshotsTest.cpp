@@ -157,7 +157,9 @@ TEST_P(ScreenshotsTest, FreshMarkedLowTimeAndPaused) {
     f.parts.controller->NoButtonClickedFromDialog();
     f.Run(0.5f);
     f.parts.timer->PauseTimer(false);
-    f.Run(0.5f);
+    f.Run(0.2f);
+    Save("7b_resuming");
+    f.Run(0.3f);
 
     f.parts.timer->_timeRemaining = 0.01f;
     f.Run(0.1f);
@@ -166,13 +168,17 @@ TEST_P(ScreenshotsTest, FreshMarkedLowTimeAndPaused) {
 
 const Shape PHONE_16_9{"540x960", {540, 960}, {}};
 const Shape PHONE_19_5_9{"540x1170_notch", {540, 1170}, {0, 66, 0, 34}};
+const Shape SMALL_16_9{"360x640", {360, 640}, {}};
+const Shape TALL_20_9{"1080x2400", {1080, 2400}, {}};
 
 INSTANTIATE_TEST_SUITE_P(Shots, ScreenshotsTest,
                          ::testing::Values(Shot{"en", PHONE_16_9}, Shot{"hy", PHONE_16_9}, Shot{"en", PHONE_19_5_9},
-                                           Shot{"hy", PHONE_19_5_9}),
+                                           Shot{"hy", PHONE_19_5_9}, Shot{"hy", SMALL_16_9}, Shot{"en", TALL_20_9}),
                          [](const ::testing::TestParamInfo<Shot>& info) {
-                             return std::string(info.param.language) + "_" +
-                                    (info.param.shape.size.height == 960 ? "16_9" : "19_5_9");
+                             std::string name = std::string(info.param.language) + "_" + info.param.shape.name;
+                             for (char& c : name)
+                                 if (c == 'x') c = '_';
+                             return name;
                          });
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(RatePromptTest, RatingEndsTheMatchAndClosesItsScreensBeforeTheStorePageOp
     EXPECT_EQ(Events("rate_btn_clicked"), 1);
     app->Run(0.5f);
     EXPECT_FALSE(Shown());
-    EXPECT_EQ(app->navigator.TopScreen(), app->screens->title.canvas) << "the main menu";
+    EXPECT_EQ(app->navigator.TopScreen(), app->screens->menu.root) << "the main menu";
     app->Run(1.0f);
     EXPECT_EQ(app->urlOpener.Opened().size(), 1u);
     EXPECT_EQ(newGames, 1);

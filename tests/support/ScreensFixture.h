@@ -5,6 +5,7 @@
 
 #include "app/ScreenContext.h"
 #include "app/Screens.h"
+#include "app/settings/SuggestionPopup.h"
 #include "app/content/ScreenTexts.h"
 #include "app/content/ThemeRecords.h"
 #include "model/Game.h"
@@ -19,6 +20,7 @@
 #include "platform/system/FakePermissions.h"
 #include "platform/system/FakeShareSheet.h"
 #include "platform/system/FakeUrlOpener.h"
+#include "services/NewGamePopUpController.h"
 #include "services/ProductSettings.h"
 #include "support/LogCapture.h"
 #include "ui/Navigator.h"
@@ -59,6 +61,8 @@ public:
                              "mail_address": "hello@quorvan.example"})",
                          "test settings");
         scene.SetWindowSize(size.width, size.height);
+        // A run after the first: the new-game suggestion was answered, so it stays away.
+        store.SetInt(NewGamePopUpController::SuggestedKey(SuggestionPopup::SUGGESTED_GAME), 1);
         if (build) BuildScreens();
     }
     // Builds every screen (once) and steps the first frame.

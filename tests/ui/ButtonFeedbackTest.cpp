@@ -340,6 +340,30 @@ TEST_F(ButtonFeedbackTest, ANonInteractableButtonNeitherMovesNorClicks) {
     }
 }
 
+TEST_F(ButtonFeedbackTest, ACopyOfATemplateButtonAnimatesItselfWithTheTemplatesSettings) {
+    const Made original = Make(Kind::Outline);
+    original.anim->delay = 0.5f;
+    original.node->SetActive(false);  // a template, as list rows are made from
+    Node* copy = original.node->Instantiate(canvas);
+    copy->SetActive(true);
+    auto* anim = copy->GetComponent<OutlineBtnsAnim>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(anim->delay, 0.5f);
+    EXPECT_EQ(&anim->_darkBg->GetNode(), copy->Child(0));
+    int copyClicks = 0;
+    copy->GetComponent<Button>()->ClickEvent().Add([&copyClicks] { ++copyClicks; });
+    Step();
+    Down(Px(0.0f, 0.0f));
+    Run(0.3f);
+    EXPECT_TRUE(copy->Child(0)->ActiveSelf());
+    EXPECT_FALSE(original.fill->ActiveSelf());
+    Up(Px(0.0f, 0.0f));
+    Run(0.5f);
+    EXPECT_EQ(copyClicks, 0) << "the copy's own delay";
+    Run(0.3f);
+    EXPECT_EQ(copyClicks, 1);
+}
+
 class ButtonsAnimTest : public UiFixture {
 protected:
     ButtonsAnimTest() {
@@ -362,7 +386,9 @@ TEST_F(ButtonsAnimTest, SlidesDownWhilePressedAndBackWhenReleasedLeavingTheClick
     Up(Px(0.0f, 100.0f));
     Step();
     EXPECT_EQ(clicks, 1) << "the button control fires at once";
+    EXPECT_TRUE(scene.WantsNextFrame()) << "the loop keeps stepping while it slides back, no finger down";
     Run(0.3f);
+    EXPECT_FALSE(scene.WantsNextFrame());
     EXPECT_EQ(node->AnchoredPosition(), (Vec2{0.0f, 100.0f}));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(clickSound->plays, 0);

@@ -43,8 +43,17 @@ AudioDevice::AudioDevice()
 
 AudioDevice::~AudioDevice() {
     for (Capture& capture : captures_) Close(capture);
+    if (leftOpen_) return;
     if (output_ != 0) SDL_CloseAudioDevice(output_);
     if (audioInitialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::LeaveOpenForExit() {
+    if (output_ == 0) return;
+    // Paused under SDL's lock: from here on its thread writes silence and never calls the mixer,
+    // which may then go with this object.
+    SDL_PauseAudioDevice(output_, 1);
+    leftOpen_ = true;
 }
 
 void AudioDevice::OnOutput(void* mixer, unsigned char* stream, int bytes) {
@@ -71,7 +80,9 @@ std::shared_ptr<AudioClip> AudioDevice::StartCapture(const std::string& deviceNa
                                                       bool loop) {
     EndCapture(deviceName);
     const int64_t frames = rate > 0 && seconds > 0 ? static_cast<int64_t>(std::llround(seconds * rate)) : 0;
-    auto clip = std::make_shared<AudioClip>(std::max(rate, 1), 1, frames, loop);
+    // The microphone's 16-bit samples are kept as they come: half the memory of float, and
+    // nothing of what it heard is lost.
+    auto clip = std::make_shared<AudioClip>(std::max(rate, 1), 1, frames, loop, AudioClip::Storage::Int16);
     if (frames == 0) {
         Log::Error("Audio: a capture needs a positive length and rate");
         return clip;
@@ -92,7 +103,7 @@ std::shared_ptr<AudioClip> AudioDevice::StartCapture(const std::string& deviceNa
     }
     SDL_AudioSpec want{};
     want.freq = rate;
-    want.format = AUDIO_F32SYS;
+    want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 1024;
     // No callback: SDL queues what it captures on its own thread and Update takes it from there.
@@ -153,11 +164,11 @@ void AudioDevice::MixSilently() {
 void AudioDevice::Drain(Capture& capture) {
     const Uint32 queued = SDL_GetQueuedAudioSize(capture.id);
     if (queued == 0) return;
-    drainBuffer_.resize(queued / sizeof(float));
+    drainBuffer_.resize(queued / sizeof(int16_t));
     const Uint32 got = SDL_DequeueAudio(capture.id, drainBuffer_.data(), queued);
     // The clip may be playing while it grows, so it changes only under the mixer's lock.
     auto lock = mixer_->Lock();
-    capture.clip->Append(drainBuffer_.data(), got / sizeof(float));
+    capture.clip->Append(drainBuffer_.data(), got / sizeof(int16_t));
 }
 
 void AudioDevice::Close(Capture& capture) {

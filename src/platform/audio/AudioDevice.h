@@ -5,6 +5,7 @@
 // SDL's audio thread does.
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ public:
 
     // Names of the microphones the system lists, in its order.
     std::vector<std::string> CaptureDeviceNames() const;
-    // Starts capturing mono float sound from the microphone `deviceName` (empty = the default
+    // Starts capturing mono 16-bit sound from the microphone `deviceName` (empty = the default
     // one; a name no longer listed falls back to the default) into a new clip of at most
     // `seconds` at `rate`. A looping clip wraps to its start when the capture outlasts it; one
     // that does not loop ends the capture when full. A missing or refused microphone gives an
@@ -48,6 +49,10 @@ public:
     // Moves the sound captured so far into the capture clips (and, without a sound device, moves
     // the players on by the time passed); call once per frame.
     void Update();
+    // For a game about to end: silences the output for good and leaves it open for the process's
+    // end to close, since SDL's own close sleeps about two buffers (46 ms) on its audio thread
+    // while the sound drains. SDL_Quit would close it and sleep: end SDL with SDL_QuitSubSystem.
+    void LeaveOpenForExit();
 
 private:
     struct Capture;
@@ -58,10 +63,11 @@ private:
     void MixSilently();
 
     bool audioInitialised_ = false;
+    bool leftOpen_ = false;  // LeaveOpenForExit was called
     unsigned output_ = 0;  // SDL_AudioDeviceID; 0 = silent
     std::shared_ptr<AudioMixer> mixer_;
     std::vector<Capture> captures_;
-    std::vector<float> drainBuffer_;
+    std::vector<int16_t> drainBuffer_;
     std::chrono::steady_clock::time_point mixedUntil_;  // without a sound device: time mixed so far
     std::vector<float> silentBuffer_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -30,6 +31,18 @@ bool FileResourceLoader::IsSafePath(std::string_view path) {
     return true;
 }
 
+bool FileResourceLoader::IsInsideARoot(const fs::path& real) const {
+    std::error_code ec;
+    for (const fs::path& root : roots_) {
+        const fs::path realRoot = fs::canonical(root, ec);
+        if (ec) continue;
+        // Whole components are compared, so "res" does not hold "resources-copy/x".
+        auto [rootAt, pathAt] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+        if (rootAt == realRoot.end() && pathAt != real.end()) return true;
+    }
+    return false;
+}
+
 std::optional<fs::path> FileResourceLoader::Locate(std::string_view path) const {
     if (!IsSafePath(path)) {
         Log::Error("Resources: refused the path \"" + std::string(path) +
@@ -39,7 +52,14 @@ std::optional<fs::path> FileResourceLoader::Locate(std::string_view path) const 
     std::error_code ec;
     for (const fs::path& root : roots_) {
         fs::path candidate = root / fs::path(std::string(path));
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+        if (!fs::is_regular_file(candidate, ec)) continue;
+        // A symbolic link (of the file or of a folder on its way) may lead anywhere; what it
+        // leads to must still lie inside one of the roots.
+        const fs::path real = fs::canonical(candidate, ec);
+        if (!ec && IsInsideARoot(real)) return candidate;
+        Log::Error("Resources: refused " + std::string(path) + ": it leads out of the resources" +
+                   (ec ? std::string() : " to " + real.string()));
+        return std::nullopt;
     }
     Log::Error("Resources: missing " + std::string(path));
     return std::nullopt;

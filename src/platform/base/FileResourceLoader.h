@@ -20,7 +20,8 @@ public:
     std::optional<std::string> LoadText(std::string_view path) const override;
 
     // The file that holds `path`, for loaders that open files themselves (pictures); nothing,
-    // with an error line, when the path is refused or missing.
+    // with an error line, when the path is refused or missing, or when the file it names (through
+    // symbolic links too) lies outside every root.
     std::optional<std::filesystem::path> Locate(std::string_view path) const;
 
     // Whether `path` names a file inside a root: not empty, relative, without a ".." component
@@ -28,6 +29,8 @@ public:
     static bool IsSafePath(std::string_view path);
 
 private:
+    bool IsInsideARoot(const std::filesystem::path& real) const;
+
     std::vector<std::filesystem::path> roots_;
 };
 

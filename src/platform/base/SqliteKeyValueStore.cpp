@@ -55,12 +55,40 @@ bool MoveAside(const fs::path& file, const fs::path& aside) {
     return true;
 }
 
-// Errors that say nothing against the file's content: another process holds it, memory ran out,
-// or the file or its disk takes no writes. Such a file is never moved aside.
-bool IsNotAboutTheContent(int code) {
+// Only a file that SQLite itself reports as damaged is moved aside: it is not a database, or a
+// check that read its pages found them broken. A full or failing disk, a folder or file that
+// takes no writes, a lock held by another process or a lack of memory say nothing against the
+// content, and such a file stays where it is.
+bool IsDamage(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-           primary == SQLITE_READONLY || primary == SQLITE_FULL;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Failures of writing that will not pass by waiting: the file, its folder or its disk takes no
+// writes. A lock held by another process is not one of them.
+bool TakesNoWrites(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_IOERR || primary == SQLITE_FULL ||
+           primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+// `file` as an SQLite URI with `query`: every byte that is not plainly part of a path is
+// percent-encoded, so a '?' or '#' in a folder name stays part of the name.
+std::string FileUri(const fs::path& file, const char* query) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            uri.push_back('%');
+            uri.push_back(HEX[c >> 4]);
+            uri.push_back(HEX[c & 0xF]);
+        }
+    }
+    return uri + "?" + query;
 }
 
 // `text` on one log line: line feeds become "; ", and a long report is cut short.
@@ -94,6 +122,41 @@ int BindKey(sqlite3_stmt* statement, std::string_view key) {
     return sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
+// Every pair of the prefs table of `db`, as far as it can be read.
+std::vector<std::pair<std::string, int>> ReadPrefs(sqlite3* db) {
+    std::vector<std::pair<std::string, int>> values;
+    sqlite3_stmt* all = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &all, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(all) == SQLITE_ROW) {
+            const unsigned char* key = sqlite3_column_text(all, 0);
+            values.emplace_back(key ? reinterpret_cast<const char*>(key) : "", sqlite3_column_int(all, 1));
+        }
+    }
+    sqlite3_finalize(all);
+    return values;
+}
+
+// The settings of `file` read without writing anything beside it: first as a plain read-only
+// connection, then, where even that needs a write (the shared-memory file of a WAL journal in
+// a folder that takes no writes), as an immutable file. Nothing when neither passes the check.
+std::optional<std::vector<std::pair<std::string, int>>> ReadOnly(const fs::path& file) {
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        sqlite3* db = nullptr;
+        const std::string uri = FileUri(file, query);
+        int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (code == SQLITE_OK) {
+            sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+            if (QueryText(db, "PRAGMA quick_check", code) == "ok" && code == SQLITE_ROW) {
+                auto values = ReadPrefs(db);
+                sqlite3_close_v2(db);
+                return values;
+            }
+        }
+        sqlite3_close_v2(db);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 SqliteKeyValueStore::SqliteKeyValueStore(fs::path file) : file_(std::move(file)) {
@@ -102,7 +165,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(fs::path file) : file_(std::move(file))
     bool opened = Open(file_, error, code);
 
     std::error_code ec;
-    if (!opened && !IsNotAboutTheContent(code) && fs::is_regular_file(file_, ec)) {
+    if (!opened && IsDamage(code) && fs::is_regular_file(file_, ec)) {
         const fs::path aside = AsideName(file_);
         if (MoveAside(file_, aside)) {
             movedAsideTo_ = aside;
@@ -111,33 +174,65 @@ SqliteKeyValueStore::SqliteKeyValueStore(fs::path file) : file_(std::move(file))
             opened = Open(file_, error, code);
         }
     }
-    // A file that takes no writes still gives its settings, carried into memory with this run's
-    // changes.
-    std::vector<std::pair<std::string, int>> carried;
-    if (opened && sqlite3_db_readonly(db_, "main") == 1) {
-        carried = ReadAll();
-        Close();
-        opened = false;
-        error = "the file takes no writes; its settings are used";
+    if (opened) {
+        // A file that takes no writes still gives its settings, carried into memory with this
+        // run's changes; so does one whose writes would fail (a broken shared-memory file).
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            FallBackToMemory(ReadAll(), "the file takes no writes");
+        } else if (!CanWrite(error)) {
+            FallBackToMemory(ReadAll(), "the file takes no writes: " + error);
+        } else {
+            persistent_ = true;
+        }
+        return;
     }
-    persistent_ = opened;
-    if (persistent_) return;
-
-    Log::Error("Store: cannot keep settings in " + file_.string() + " (" + error +
-               "); settings of this run stay in memory and will not be kept");
-    if (Open(":memory:", error, code))
-        SetInts(carried);
-    else
-        Log::Error("Store: cannot open even an in-memory store (" + error + ")");
+    // A file that is not damaged stays as it is; what can be read of it still holds.
+    std::vector<std::pair<std::string, int>> carried;
+    if (movedAsideTo_.empty() && !IsDamage(code) && fs::is_regular_file(file_, ec)) {
+        if (auto values = ReadOnly(file_)) {
+            carried = std::move(*values);
+            error += "; its settings are used";
+        }
+    }
+    FallBackToMemory(std::move(carried), error);
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
+
+void SqliteKeyValueStore::FallBackToMemory(std::vector<std::pair<std::string, int>> carried,
+                                           const std::string& why) {
+    Close();
+    persistent_ = false;
+    Log::Error("Store: cannot keep settings in " + file_.string() + " (" + why +
+               "); settings of this run stay in memory and will not be kept");
+    std::string error;
+    int code = SQLITE_OK;
+    if (!Open(":memory:", error, code)) {
+        Log::Error("Store: cannot open even an in-memory store (" + error + ")");
+        return;
+    }
+    if (carried.empty()) return;
+    std::string ignored;
+    WriteAll(carried, ignored);
+}
+
+bool SqliteKeyValueStore::CanWrite(std::string& error) {
+    // Taking the write lock is where a file that cannot be written fails; nothing is written.
+    const int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return true;
+    }
+    error = sqlite3_errmsg(db_);
+    return !TakesNoWrites(code);
+}
 
 bool SqliteKeyValueStore::Open(const fs::path& target, std::string& error, int& code) {
     code = sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                            nullptr);
     // A store that did not open holds no connection.
     auto failed = [&](const char* what) {
+        if (db_) code = sqlite3_extended_errcode(db_);
         error = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
         Close();
         return false;
@@ -196,20 +291,12 @@ void SqliteKeyValueStore::Close() {
     db_ = nullptr;
 }
 
-bool SqliteKeyValueStore::Exec(const char* sql) const {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    Log::Error(std::string("Store: ") + sql + " failed: " + sqlite3_errmsg(db_));
-    return false;
-}
-
-bool SqliteKeyValueStore::Write(std::string_view key, int value) {
+int SqliteKeyValueStore::Write(std::string_view key, int value) {
     int code = BindKey(set_, key);
     if (code == SQLITE_OK) code = sqlite3_bind_int(set_, 2, value);
     if (code == SQLITE_OK) code = sqlite3_step(set_);
-    if (code != SQLITE_DONE)
-        Log::Error("Store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db_));
     sqlite3_reset(set_);
-    return code == SQLITE_DONE;
+    return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 std::optional<int> SqliteKeyValueStore::Read(std::string_view key) const {
@@ -225,18 +312,7 @@ std::optional<int> SqliteKeyValueStore::Read(std::string_view key) const {
     return value;
 }
 
-std::vector<std::pair<std::string, int>> SqliteKeyValueStore::ReadAll() const {
-    std::vector<std::pair<std::string, int>> values;
-    sqlite3_stmt* all = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &all, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(all) == SQLITE_ROW) {
-            const unsigned char* key = sqlite3_column_text(all, 0);
-            values.emplace_back(key ? reinterpret_cast<const char*>(key) : "", sqlite3_column_int(all, 1));
-        }
-    }
-    sqlite3_finalize(all);
-    return values;
-}
+std::vector<std::pair<std::string, int>> SqliteKeyValueStore::ReadAll() const { return ReadPrefs(db_); }
 
 int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     std::lock_guard lock(mutex_);
@@ -249,22 +325,39 @@ bool SqliteKeyValueStore::HasKey(std::string_view key) const {
 }
 
 void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
-    std::lock_guard lock(mutex_);
-    if (set_) Write(key, value);
+    const std::pair<std::string, int> one{std::string(key), value};
+    SetInts(std::span(&one, 1));
 }
 
 void SqliteKeyValueStore::SetInts(std::span<const std::pair<std::string, int>> values) {
     std::lock_guard lock(mutex_);
     if (!set_ || values.empty()) return;
-    if (!Exec("BEGIN IMMEDIATE")) return;
-    for (const auto& [key, value] : values) {
-        if (!Write(key, value)) {
-            Exec("ROLLBACK");
-            return;
-        }
+    std::string error;
+    const int code = WriteAll(values, error);
+    if (code == SQLITE_OK) return;
+    if (persistent_ && TakesNoWrites(code)) {
+        // The file stopped taking writes (its disk filled up, say): what it holds and this
+        // write carry on in memory, so the run keeps what the players set.
+        std::vector<std::pair<std::string, int>> carried = ReadAll();
+        carried.insert(carried.end(), values.begin(), values.end());
+        FallBackToMemory(std::move(carried), "a write failed: " + error);
+        return;
     }
+    Log::Error("Store: cannot write " + values.front().first + (values.size() > 1 ? " and the rest" : "") + ": " +
+               error);
+}
+
+int SqliteKeyValueStore::WriteAll(std::span<const std::pair<std::string, int>> values, std::string& error) {
+    // One pair needs no transaction of its own: its statement is one already.
+    const bool many = values.size() > 1;
+    int code = many ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
+    for (std::size_t i = 0; code == SQLITE_OK && i < values.size(); ++i) code = Write(values[i].first, values[i].second);
+    if (code == SQLITE_OK && many) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) return code;
+    error = sqlite3_errmsg(db_);
     // A failed COMMIT may have ended the transaction itself; roll back only one still open.
-    if (!Exec("COMMIT") && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return code;
 }
 
 }  // namespace wp

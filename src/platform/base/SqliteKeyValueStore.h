@@ -1,7 +1,9 @@
 #pragma once
 // The game's persistent key-value store: one SQLite file in the user's data folder, written
 // through a WAL journal with full syncing, so every write is on disk when its call returns.
-// A file that cannot be read as a store is moved aside and a fresh store starts in its place.
+// A file that SQLite reports as damaged is moved aside and a fresh store starts in its place;
+// a file that merely cannot be written (full disk, read-only folder) stays as it is, and its
+// settings are read and carried in memory with the run's changes.
 
 #include "core/KeyValueStore.h"
 
@@ -22,10 +24,11 @@ public:
     // The store file's name inside the data folder.
     static constexpr const char* FILE_NAME = "store.db";
 
-    // Opens the store file `file`, creating it when missing. A corrupt or unreadable file is
-    // renamed with a timestamp and a fresh file takes its place. When no file can be kept, the
-    // store lives in memory for this run, starting from the file's settings when the file can
-    // be read but takes no writes. Each case is logged.
+    // Opens the store file `file`, creating it when missing. A damaged file (not a database, or
+    // broken pages) is renamed with a timestamp and a fresh file takes its place. When no file
+    // can be kept (it takes no writes, its disk is full or failing), the store lives in memory
+    // for this run, starting from whatever the file still gives. Each case is one log line; a
+    // file that stops taking writes later falls back the same way at its first failed write.
     explicit SqliteKeyValueStore(std::filesystem::path file);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -48,9 +51,11 @@ public:
 
 private:
     bool Open(const std::filesystem::path& target, std::string& error, int& code);
+    bool CanWrite(std::string& error);
+    void FallBackToMemory(std::vector<std::pair<std::string, int>> carried, const std::string& why);
     void Close();
-    bool Exec(const char* sql) const;
-    bool Write(std::string_view key, int value);
+    int Write(std::string_view key, int value);
+    int WriteAll(std::span<const std::pair<std::string, int>> values, std::string& error);
     std::optional<int> Read(std::string_view key) const;
     std::vector<std::pair<std::string, int>> ReadAll() const;
 

@@ -43,6 +43,9 @@ public:
     // Whether it moves something on its own and needs the next frame soon (a playing animation,
     // a gliding scroll), so that the loop does not sleep.
     virtual bool WantsNextFrame() const { return false; }
+    // Seconds of frame time until it needs a frame for a moment of its own (a countdown's next
+    // whole second), so that a sleeping loop wakes in time; a large number when it has none.
+    virtual float SecondsUntilWake() const { return 3.4e38f; }
 
     // The node this component is attached to.
     Node& GetNode() const { return *_node; }

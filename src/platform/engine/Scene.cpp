@@ -211,6 +211,7 @@ bool Scene::WantsNextFrame() const {
 float Scene::SecondsUntilNextWake() const {
     double soonest = std::numeric_limits<float>::max();
     ForEachLive([&soonest](Component& c) {
+        soonest = std::min(soonest, std::max(0.0, static_cast<double>(c.SecondsUntilWake())));
         for (const auto& core : c._routines) {
             if (!core->finished && core->wait == detail::WaitKind::Seconds) {
                 soonest = std::min(soonest, std::max(0.0, core->seconds - core->waited));

@@ -111,7 +111,8 @@ public:
     void Defer(std::function<void()> work);
     // Whether deferred work waits for the next step.
     bool HasDeferredWork() const { return !_deferred.empty(); }
-    // Seconds until the earliest routine waiting for seconds is due (a large number if none).
+    // Seconds until the earliest routine waiting for seconds is due or a component asks to be
+    // woken (Component::SecondsUntilWake); a large number if none.
     float SecondsUntilNextWake() const;
 
     // The visible nodes with a graphic, in draw order, inactive subtrees skipped.

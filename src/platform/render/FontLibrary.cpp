@@ -6,18 +6,27 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 namespace wp {
 namespace {
 
+// The whole file in one allocation of its size: read a character at a time, the vector would
+// grow by doubling and keep up to twice the face's size.
 std::vector<char> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!in || error) {
         Log::Error("FONT__ missing = " + path.string());
         return {};
     }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<char> bytes(static_cast<std::size_t>(size));
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        Log::Error("FONT__ cannot read = " + path.string());
+        return {};
+    }
+    return bytes;
 }
 
 }  // namespace

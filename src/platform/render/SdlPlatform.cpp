@@ -1,6 +1,8 @@
 #include "platform/render/SdlPlatform.h"
 
+#include "core/Log.h"
 #include "core/ResourceLoader.h"
+#include "platform/render/PictureLimits.h"
 #include "platform/render/SdlWindow.h"
 
 #include <SDL.h>
@@ -51,7 +53,11 @@ SdlPlatform::SdlPlatform() {
 SdlPlatform::~SdlPlatform() {
     if (_image) IMG_Quit();
     if (_ttf) TTF_Quit();
-    if (_video) SDL_Quit();
+    // A sound output left open for the exit is the system's to close; SDL_Quit would wait on it.
+    if (_video && SDL_WasInit(SDL_INIT_AUDIO))
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    else if (_video)
+        SDL_Quit();
 }
 
 void SdlPlatform::DecorateWindow(SdlWindow& window, const std::string& title, const ResourceLoader& resources) {
@@ -59,6 +65,10 @@ void SdlPlatform::DecorateWindow(SdlWindow& window, const std::string& title, co
     // A window without its icon is no reason to stop.
     const std::optional<std::string> logo = resources.LoadText("pictures/logo.svg");
     if (!logo) return;
+    if (const std::string refusal = PictureLimits::Check(*logo); !refusal.empty()) {
+        Log::Error("SPRITE__ refused pictures/logo.svg as the window icon: " + refusal);
+        return;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(logo->data(), static_cast<int>(logo->size()));
     if (SDL_Surface* icon = IMG_LoadSizedSVG_RW(rw, 64, 64)) {
         SDL_SetWindowIcon(window.Window(), icon);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -84,12 +85,15 @@ void BlendPixels(std::uint32_t* dst, const std::uint32_t* src, int count, std::u
     }
 }
 
+// Offsets are computed in ptrdiff_t: rows times pitch passes INT_MAX on a surface of 2 GB.
 std::uint32_t* Row(SDL_Surface* surface, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
 }
 
 const std::uint32_t* Row(const SDL_Surface& surface, int y) {
-    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch);
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * surface.pitch);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/ResourceLoader.h"
+#include "platform/render/PictureLimits.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -74,6 +75,13 @@ SpriteCache::Entry SpriteCache::Load(const std::string& path, int width, int hei
     entry.requestedWidth = width;
     entry.requestedHeight = height;
     const auto bytes = _resources.LoadText(path);
+    if (bytes) {
+        if (const std::string refusal = PictureLimits::Check(*bytes); !refusal.empty()) {
+            Log::Error("SPRITE__ refused " + path + ": " + refusal + "; nothing is drawn in its place");
+            unreadable = true;
+            return entry;
+        }
+    }
     SDL_Surface* surface = nullptr;
     if (bytes) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));

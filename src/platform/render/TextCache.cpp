@@ -61,6 +61,10 @@ TextCache::Entry TextCache::Render(const Key& key) {
     ++_renders;
 
     const TextLayout layout(font, key.text, key.wrapWidth);
+    if (layout.IsCut()) {
+        Log::Error("TEXT__ a text of " + std::to_string(key.text.size()) + " bytes is larger than any screen; only " +
+                   std::to_string(TextLayout::MAX_SIDE) + " pixels of it are drawn each way");
+    }
     if (layout.Width() <= 0) return entry;
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, layout.Width(), layout.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) return entry;

@@ -5,6 +5,7 @@
 
 #include "CardsCheck.h"
 #include "DescriptionsCheck.h"
+#include "FontCoverageCheck.h"
 #include "JsonFile.h"
 #include "PictureCheck.h"
 #include "RulesCheck.h"
@@ -95,6 +96,7 @@ ProblemList ContentCheck::Run(const std::filesystem::path& path, std::vector<Pac
     }
     CheckGameIcons(path, problems);
     pictures.CheckFolder(path / "pictures");
+    FontCoverageCheck::Run(path, found, problems);
     return problems;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The content check: runs every check on a resources folder (all its language packs, the shared
-// pictures and the product settings) or on a single language pack.
+// pictures, the product settings and the fonts' coverage of the packs' texts) or on a single
+// language pack.
 
 #include <filesystem>
 #include <vector>

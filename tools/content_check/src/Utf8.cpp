@@ -109,4 +109,20 @@ std::string FoldWord(std::string_view text) {
     return out;
 }
 
+std::string ToUtf8(char32_t cp) {
+    std::string out;
+    Encode(static_cast<int32_t>(cp), out);
+    return out;
+}
+
+std::u32string CodePoints(std::string_view text) {
+    std::u32string out;
+    for (size_t i = 0; i < text.size();) {
+        const int32_t cp = Decode(text, i);
+        if (cp < 0) return {};
+        out.push_back(static_cast<char32_t>(cp));
+    }
+    return out;
+}
+
 }  // namespace wp::content

@@ -1,4 +1,4 @@
-#include "app/ScriptPlayer.h"
+#include "platform/render/ScriptPlayer.h"
 
 #include <SDL.h>
 

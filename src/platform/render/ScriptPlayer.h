@@ -4,7 +4,7 @@
 // take the same road into the game as a player's input; screenshots and the end of the run are
 // handed to the loop.
 
-#include "app/Script.h"
+#include "platform/render/ScriptStep.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,0 +1,21 @@
+#include "menus/ThemesChooseScreen.h"
+
+#include "core/Log.h"
+#include "platform/engine/Node.h"
+#include "ui/Navigator.h"
+
+namespace wp {
+
+void ThemesChooseScreen::PlayButtonClicked() {
+    if (!_chooseTeamsScreen) {
+        Log::Info("THEMES__ no team entry screen to open");
+        return;
+    }
+    if (_navigator) {
+        _navigator->Show(*_chooseTeamsScreen);
+    } else {
+        _chooseTeamsScreen->SetActive(true);
+    }
+}
+
+}  // namespace wp
