@@ -1,22 +1,19 @@
 #include "app/Screens.h"
 
 #include "app/ScreenContext.h"
+#include "platform/engine/Text.h"
 #include "app/content/ScreenTexts.h"
 #include "app/menus/RulesPages.h"
-#include "app/settings/NoticeToast.h"
-#include "app/settings/RatePromptTimer.h"
-#include "core/Log.h"
 #include "menus/HelpScreen.h"
 #include "menus/MainMenu.h"
 #include "menus/PackageDescription.h"
-#include "menus/SettingsScreen.h"
 #include "menus/ThemeItemsGenerator.h"
 #include "menus/ThemesChooseScreen.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Scene.h"
-#include "platform/system/ClipboardShareSheet.h"
+#include "platform/system/UrlOpener.h"
 #include "round/GameplayController.h"
 #include "screens/AddTeamsScreen.h"
 #include "screens/CardsRefactoringCarouselView.h"
@@ -24,9 +21,14 @@
 #include "screens/ResultScreen.h"
 #include "screens/StartGameScreen.h"
 #include "services/ProductSettings.h"
-#include "services/RateDialog.h"
 #include "ui/Navigator.h"
 #include "ui/PopupAnimation.h"
+#include "app/settings/NoticeToast.h"
+#include "app/settings/RatePromptTrigger.h"
+#include "core/Log.h"
+#include "menus/SettingsScreen.h"
+#include "platform/system/ClipboardShareSheet.h"
+#include "services/RateDialog.h"
 
 #include <string>
 
@@ -48,14 +50,15 @@ void Screens::Build() {
     round = RoundScreen::Build(*c.scene.CreateCanvas("Round"), c.display, c.texts, turn.root, c.microphone);
     review = ReviewScreen::Build(*c.scene.CreateCanvas("Review"), c.display, c.texts);
     results = ResultsScreen::Build(*c.scene.CreateCanvas("Results"), c.display, c.texts);
+    otherGames = OtherGamesScreen::Build(c);
     description = DescriptionPopup::Build(*c.scene.CreateCanvas("ThemeDescription"), c.display, c.texts);
     rules = RulesScreen::Build(*c.scene.CreateCanvas("Rules"), c.display, c.texts, RulesPages::Load(c.resources));
-    otherGames = OtherGamesScreen::Build(c);
     settings = SettingsPopup::Build(c);
     suggestion = SuggestionPopup::Build(c, *menu.root);
-    // The never-locked row of end-score choices opens from the turn screen, between the rounds.
-    endScore = EndScorePopup::Build(c, *settings.screen, *turn.endScore);
     rate = RatePopup::Build(c, *settings.screen);
+    // The never-locked row of end-score choices opens from the turn screen's end-score line;
+    // the settings' own row is locked during a match.
+    endScoreChooser = EndScoreChooser::Build(*turn.root, turn.endScore->GetNode(), c, *settings.screen);
 }
 
 void Screens::Connect() {
@@ -114,7 +117,6 @@ void Screens::ConnectMenu() {
     main._rulesScreen = rules.root;
     main._display = &c.display;
     main._navigator = &c.navigator;
-    // The menu creates the settings once at start-up, which loads the stored switches.
     main._settingsScreen = settings.root;
     main._otherGamesScreen = otherGames.canvas;
 }
@@ -180,6 +182,18 @@ void Screens::ConnectMatch() {
     results.newGameButton->ClickEvent().Add([&nav, resultsRoot] { nav.Hide(*resultsRoot); });
 }
 
+void Screens::SetThemeSelection(ThemeSelection* selection) {
+    teams.screen->_themeSelection = selection ? selection : themes.generator;
+}
+
+void Screens::SetEndScoreLock(EndScoreLock* lock) {
+    teams.screen->_settingsScreen = lock;
+    turn.screen->_settingsScreen = lock;
+    results.screen->_settingsScreen = lock;
+}
+
+void Screens::EndScoreWasChanged() { turn.screen->EndScoreWasChanged(); }
+
 void Screens::ConnectSettings() {
     const ScreenContext& c = _context;
     Navigator& nav = c.navigator;
@@ -188,12 +202,16 @@ void Screens::ConnectSettings() {
     nav.AddPopup(*popup, [screen] { screen->CloseButtonClicked(); });
     PopupAnimation* animation = settings.animation;
     screen->_closeActions.Add([animation] { animation->Hide(); });
-    SetEndScoreLock(screen);
+    screen->_timer = round.timer;
     screen->_turnScreen = turn.root;
     screen->_endScoreWasChanged = [this] { EndScoreWasChanged(); };
-    // Opened during a round too: the round's gear pauses the countdown (its first handler),
-    // the settings resume it when they close.
-    screen->_timer = round.timer;
+    SetEndScoreLock(screen);
+    Node* chooser = endScoreChooser.root;
+    PopupAnimation* chooserAnimation = chooser->GetComponent<PopupAnimation>();
+    nav.AddPopup(*chooser, [chooserAnimation] { chooserAnimation->Hide(); });
+    endScoreChooser.openButton->ClickEvent().Add([&nav, chooser] { nav.Show(*chooser); });
+    endScoreChooser.okButton->ClickEvent().Add([chooserAnimation] { chooserAnimation->Hide(); });
+    // The round's gear pauses the countdown (its first handler), then opens the settings.
     round.settingsButton->ClickEvent().Add([&nav, popup] { nav.Show(*popup); });
 
     // The desktop's share sheet copies the link; the settings show a notice that it did.
@@ -207,43 +225,29 @@ void Screens::ConnectSettings() {
 }
 
 void Screens::ConnectEngagement() {
-    const ScreenContext& c = _context;
-    Navigator& nav = c.navigator;
+    Navigator& nav = _context.navigator;
     Node* showcase = otherGames.canvas;
     nav.AddScreen(*showcase, [&nav, showcase] { nav.Hide(*showcase); });
     otherGames.backButton->ClickEvent().Add([&nav, showcase] { nav.Hide(*showcase); });
 
     Button* suggestionClose = suggestion.closeButton;
     nav.AddPopup(*suggestion.root, [suggestionClose] { suggestionClose->ClickEvent().Invoke(); });
-    PopupAnimation* endScoreAnimation = endScore.animation;
-    nav.AddPopup(*endScore.root, [endScoreAnimation] { endScoreAnimation->Hide(); });
-
-    // The rate prompt comes over the results, a moment after they are shown.
     Button* later = rate.laterButton;
     nav.AddPopup(*rate.root, [later] { later->ClickEvent().Invoke(); });
-    RateDialog& dialog = *rate.dialog;
-    dialog._resultScreen = results.root;
-    dialog._chooseTeamsCanvas = teams.root;
-    dialog._themesChooseCanvas = themes.root;
+
+    // The rate prompt comes over the results a moment after they are shown; rating ends the
+    // match, closes the match's screens and leaves the main menu.
+    RateDialog* dialog = rate.dialog;
     ResultScreen* resultScreen = results.screen;
-    dialog._newGame = [resultScreen] { resultScreen->NewGame(); };
+    dialog->_resultScreen = results.root;
+    dialog->_chooseTeamsCanvas = teams.root;
+    dialog->_themesChooseCanvas = themes.root;
+    dialog->_newGame = [resultScreen] { resultScreen->NewGame(); };
     Node* menuRoot = menu.root;
-    dialog._showMainMenu = [&nav, menuRoot] { nav.Show(*menuRoot); };
-    RatePromptTimer& timer = results.root->AddComponent<RatePromptTimer>();
-    timer._prompt = rate.root;
-    timer._navigator = &nav;
+    dialog->_showMainMenu = [&nav, menuRoot] { nav.Show(*menuRoot); };
+    RatePromptTrigger& trigger = results.root->AddComponent<RatePromptTrigger>();
+    trigger._prompt = rate.root;
+    trigger._navigator = &nav;
 }
-
-void Screens::SetThemeSelection(ThemeSelection* selection) {
-    teams.screen->_themeSelection = selection ? selection : themes.generator;
-}
-
-void Screens::SetEndScoreLock(EndScoreLock* lock) {
-    teams.screen->_settingsScreen = lock;
-    turn.screen->_settingsScreen = lock;
-    results.screen->_settingsScreen = lock;
-}
-
-void Screens::EndScoreWasChanged() { turn.screen->EndScoreWasChanged(); }
 
 }  // namespace wp

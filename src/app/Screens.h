@@ -17,7 +17,7 @@
 #include "app/menus/RulesScreen.h"
 #include "app/menus/ThemesScreen.h"
 #include "app/round/RoundScreen.h"
-#include "app/settings/EndScorePopup.h"
+#include "app/settings/EndScoreChooser.h"
 #include "app/settings/OtherGamesScreen.h"
 #include "app/settings/RatePopup.h"
 #include "app/settings/SettingsPopup.h"
@@ -40,8 +40,8 @@ public:
     // Team entry asks `selection` for the switched-on themes instead of the theme list (null:
     // the theme list again).
     void SetThemeSelection(ThemeSelection* selection);
-    // The end-score choice that team entry locks and the turn screen's leave and the results'
-    // new game unlock (the settings screen unless set otherwise; null: none).
+    // The settings' end-score choice that team entry locks and the turn screen's leave and the
+    // results' new game unlock (none until set).
     void SetEndScoreLock(EndScoreLock* lock);
     // The settings changed the end score: the turn screen decides its buttons again.
     void EndScoreWasChanged();
@@ -53,11 +53,11 @@ public:
     RoundScreen::Parts round;
     ReviewScreen::Parts review;
     ResultsScreen::Parts results;
+    OtherGamesScreen::Parts otherGames;
     DescriptionPopup::Parts description;
     RulesScreen::Parts rules;
-    OtherGamesScreen::Parts otherGames;
     SettingsPopup::Parts settings;
-    EndScorePopup::Parts endScore;
+    EndScoreChooser::Parts endScoreChooser;  // on the turn screen
     SuggestionPopup::Parts suggestion;
     RatePopup::Parts rate;
 

@@ -1,9 +1,6 @@
 // The game binary run headless as a player's machine would run it: a script of touches and
 // screenshots, and the exit status of bad command lines.
 
-#include "app/settings/SuggestionPopup.h"
-#include "platform/base/SqliteKeyValueStore.h"
-#include "services/NewGamePopUpController.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
@@ -120,15 +117,11 @@ TEST_F(GameBinaryTest, LanguageAndSafeAreaOptionsChangeWhatIsShown) {
 }
 
 TEST_F(GameBinaryTest, PlayButtonPlaysARoundAndTheDeckGoesOnInTheNextRun) {
-    // The menu's play button once it has dropped into place, theme selection's play button at
-    // the bottom once its first showing is over, team entry's play button and the turn screen's
-    // start button; the round then runs out.
-    const fs::path script =
-        Write("round.txt", "1.0 tap 270 614\n3.5 tap 270 887\n4.1 tap 270 592\n4.7 tap 270 800\n70 quit\n");
-    // A player who answered the new-game suggestion in an earlier run: it does not cover the menu.
-    fs::create_directories(dir / "data");
-    SqliteKeyValueStore(dir / "data" / SqliteKeyValueStore::FILE_NAME)
-        .SetInt(NewGamePopUpController::SuggestedKey(SuggestionPopup::SUGGESTED_GAME), 1);
+    // Back closes the new-game suggestion of a first run (in the second run there is none); then
+    // the menu's play button, theme selection's play button at the bottom once its first showing
+    // is over, team entry's play button and the turn screen's start button; the round runs out.
+    const fs::path script = Write(
+        "round.txt", "1.5 key Escape\n2.3 tap 270 614\n4.8 tap 270 887\n5.4 tap 270 592\n6.0 tap 270 800\n72 quit\n");
     const auto playRound = [&]() -> std::vector<std::string> {
         fs::remove(dir / "data" / "wordparty.log");
         EXPECT_EQ(Run("--lang en --data-dir " + Quoted(dir / "data") + " --script " + Quoted(script)), 0) << errors;

@@ -42,7 +42,7 @@ struct Window {
     bool playsAMatch;      // whether the run goes on to a whole match and its rate prompt
     At menuSettings, menuOtherGames, menuPlay;
     At suggestionClose, settingsClose, sounds, recording, firstScore, back;
-    At themesPlay, teamsPlay, turnMain, roundGear, leave, leaveYes, turnEndScore, endScoreClose, rateLater;
+    At themesPlay, teamsPlay, turnMain, roundGear, leave, leaveYes, turnEndScore, endScoreOk, rateLater;
     int wordX;
     int wordY[5];
 };
@@ -50,7 +50,7 @@ struct Window {
 constexpr Window PHONE{"540x960", 540, 960, "0,0,0,0", true,
                        {397, 872}, {270, 704}, {270, 614},
                        {447, 207}, {467, 82}, {435, 362}, {435, 452}, {92, 215}, {57, 57},
-                       {270, 887}, {270, 592}, {270, 800}, {482, 57}, {57, 57}, {380, 570}, {360, 57}, {467, 392},
+                       {270, 887}, {270, 592}, {270, 800}, {482, 57}, {57, 57}, {380, 570}, {360, 57}, {270, 587},
                        {270, 682},
                        270, {338, 441, 544, 647, 750}};
 // A tall phone with a notch at the top and a gesture bar at the bottom, one pixel a unit: the
@@ -162,13 +162,13 @@ TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUse
         tap(t + 5.5, w.leaveYes);
         s << t + 8.5 << " screenshot turn_decided.png\n";
         tap(t + 8.6, w.turnEndScore);  // the never-locked choices between the rounds
-        s << t + 9.0 << " screenshot end_score.png\n";
-        tap(t + 9.1, w.endScoreClose);
-        tap(t + 9.8, w.turnMain);  // the results, and the rate prompt over them
-        s << t + 13.2 << " screenshot rate.png\n";
-        tap(t + 13.3, w.rateLater);
-        s << t + 14.2 << " screenshot results.png\n";
-        t += 14.3;
+        s << t + 9.4 << " screenshot end_score.png\n";
+        tap(t + 9.5, w.endScoreOk);
+        tap(t + 11.0, w.turnMain);  // the results, and the rate prompt over them
+        s << t + 14.6 << " screenshot rate.png\n";
+        tap(t + 14.7, w.rateLater);
+        s << t + 15.6 << " screenshot results.png\n";
+        t += 15.7;
     }
     s << t << " quit\n";
     const fs::path script = dir / "script.txt";

@@ -190,3 +190,24 @@ TEST(TurnScreenTest, ShownWithoutAMatchItShowsNothingToPress) {
 
 }  // namespace
 }  // namespace wp
+
+namespace wp {
+namespace {
+
+TEST(TurnScreenTest, ANewMatchShowsItsFirstCountEvenIfTheLastMatchLeftOneShown) {
+    test::MatchFixture app;
+    app.StartMatch({"A", "B"});
+    app.PlayRound({2});  // the count of this round has started
+    // Another way out of the match than the screen's own buttons (the menu, once it exists).
+    app.navigator.Hide(*app.screens->turn.root);
+    app.Run(0.1f);
+    app.Tap(app.screens->teams.playButton->GetNode());
+    app.Run(0.1f);
+    app.played.clear();
+    app.PlayRound({1});
+    EXPECT_EQ(app.played, (std::vector<std::string>{"guessed", "scores"}));
+    EXPECT_EQ(app.screens->turn.screen->MarkedRow(), 0);  // the team that has just played, during its count
+}
+
+}  // namespace
+}  // namespace wp

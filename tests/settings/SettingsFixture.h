@@ -13,7 +13,6 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Node.h"
-#include "round/Timer.h"
 #include "support/ScreensFixture.h"
 
 #include <gtest/gtest.h>
@@ -38,36 +37,15 @@ protected:
         app.reset();  // its destructor restores the model services of before it
         app = std::make_unique<ScreensFixture>("en", size, Insets{}, false);
         ModelServices::Current().analytics = &analytics;
-        // The fixture's store has the new-game suggestion answered, so it stays out of the way.
-        if (showSuggestion) app->store.DeleteKey(NewGamePopUpController::SuggestedKey(SuggestionPopup::SUGGESTED_GAME));
+        // The new-game suggestion was answered on an earlier run, so it stays out of the way.
+        if (!showSuggestion) app->store.SetInt(NewGamePopUpController::SuggestedKey(SuggestionPopup::SUGGESTED_GAME), 1);
         if (build) BuildScreens();
     }
     void BuildScreens() { app->BuildScreens(); }
 
     SettingsPopup::Parts& Settings() { return app->screens->settings; }
     SettingsScreen& Screen() { return *Settings().screen; }
-    // A match of two teams on the themes switched on from the start, its turn screen shown.
-    void StartMatch() {
-        app->Run(1.0f);  // the menu's buttons drop into place
-        app->Tap(app->screens->menu.playButton->GetNode());
-        app->Run(3.0f);  // theme selection's first showing
-        app->Tap(app->screens->themes.playButton->GetNode());
-        app->Run(0.2f);
-        app->Tap(app->screens->teams.playButton->GetNode());
-        app->Run(0.2f);
-        ASSERT_TRUE(Game::instance);
-        ASSERT_TRUE(app->screens->turn.root->ActiveInHierarchy());
-    }
-    // The next round of the match, running.
-    void StartRound() {
-        Button* start = app->screens->turn.playButton->GetNode().ActiveSelf() ? app->screens->turn.playButton
-                                                                               : app->screens->turn.nextTeamButton;
-        app->Tap(start->GetNode());
-        app->Run(0.5f);
-        ASSERT_TRUE(app->screens->round.timer->IsRunning());
-    }
-
-    // Opens the settings as the menu's settings button does, and lets the entrance (0.25 s) end.
+    // Opens the settings as the title screen's gear does, and lets the entrance (0.25 s) end.
     void Open() {
         app->navigator.Show(*Settings().root);
         app->Run(0.3f);

@@ -5,7 +5,6 @@
 #include "settings/SettingsFixture.h"
 
 #include "app/settings/EndScoreRow.h"
-#include "app/match/TurnScreen.h"
 #include "audio/SfxSounds.h"
 #include "platform/engine/CanvasGroup.h"
 #include "platform/system/Permissions.h"
@@ -38,6 +37,18 @@ protected:
             }
         }
         return marked;
+    }
+    // The turn screen's end-score line opens the chooser with the open row; its entrance ends.
+    void OpenChooser() {
+        app->Tap(app->screens->endScoreChooser.openButton->GetNode());
+        app->Run(0.5f);
+        ASSERT_TRUE(app->screens->endScoreChooser.root->ActiveInHierarchy());
+    }
+    // The first round of a match of the default teams, running.
+    void StartRound() {
+        ASSERT_FALSE(Settings().root->ActiveInHierarchy());
+        app->PlayFirstRound();
+        ASSERT_TRUE(app->screens->round.timer->IsRunning());
     }
 };
 
@@ -87,47 +98,44 @@ TEST_F(SettingsScreenTest, WhatAnInstallShowsFollowsTheStore) {
 
 TEST_F(SettingsScreenTest, AChosenScoreIsStoredAndARunningMatchTakesItAtOnce) {
     Make();
-    // No match: the score is stored and marked.
+    int turnScreenTold = 0;
+    Node* turnScreen = app->screens->turn.root;
+    Screen()._turnScreen = turnScreen;
+    Screen()._endScoreWasChanged = [&] { ++turnScreenTold; };
+
+    // No match: the score is stored and marked, nobody else is told.
     Open();
     app->Tap(Settings().scores[0]->GetNode());
     EXPECT_EQ(app->store.GetInt(Game::SCORE_PREF, 0), 25);
     EXPECT_EQ(Marked(), 0);
     EXPECT_EQ(Face(Settings().scores[3]), Screen()._scoresBgColors[3]);
+    EXPECT_EQ(turnScreenTold, 0);
     Close();
 
     // During a round the popup's row is locked: the match keeps its end score.
-    ASSERT_NO_FATAL_FAILURE(StartMatch());
-    EXPECT_EQ(Game::instance->GetGameEndScore(), 25);
     ASSERT_NO_FATAL_FAILURE(StartRound());
+    EXPECT_EQ(Game::instance->GetGameEndScore(), 25);
     app->Tap(app->screens->round.settingsButton->GetNode());
     app->Run(0.5f);
-    EXPECT_FLOAT_EQ(Screen()._scoresPanel->Alpha(), 0.3f);
     app->Tap(Settings().scores[2]->GetNode());
     EXPECT_EQ(Game::instance->GetGameEndScore(), 25);
+    // A choice made meanwhile reaches the match; the hidden turn screen re-decides when shown.
+    Screen().OnSelectScore(2);
+    EXPECT_EQ(Game::instance->GetGameEndScore(), 75);
+    EXPECT_EQ(turnScreenTold, 0);
     Close();
 
-    // Between rounds the turn screen's row changes it, and the turn screen re-decides at once:
-    // with 0 points against an end score of 25 the next team plays.
+    // Between rounds, on the turn screen, the open row changes it and the screen is told.
     app->screens->round.controller->YesButtonClickedFromDialog();
-    app->Run(3.0f);  // the round closes, the turn screen counts the points
-    TurnScreen::Parts& turn = app->screens->turn;
-    ASSERT_TRUE(turn.root->ActiveInHierarchy());
-    Game::instance->GetTeams()[0]->AddScore(60);
-    ASSERT_NO_FATAL_FAILURE(StartRound());  // the second team's round, so both have played
-    app->screens->round.controller->YesButtonClickedFromDialog();
-    app->Run(3.0f);
-    ASSERT_TRUE(turn.root->ActiveInHierarchy());
-    EXPECT_TRUE(turn.seeResultsButton->GetNode().ActiveSelf()) << "60 points reach 25";
-    app->Tap(app->screens->endScore.openButton->GetNode());  // the turn screen's "playing up to" line
-    app->Run(0.3f);
-    app->Tap(Screen()._scoresSettings[3]->GetNode());
-    EXPECT_EQ(Game::instance->GetGameEndScore(), 100);
-    EXPECT_EQ(app->store.GetInt(Game::SCORE_PREF, 0), 100);
-    EXPECT_FALSE(turn.seeResultsButton->GetNode().ActiveSelf());
-    EXPECT_TRUE(turn.nextTeamButton->GetNode().ActiveSelf());
-    EXPECT_EQ(Marked(), 3);
-    app->Run(0.5f);
-    EXPECT_FALSE(app->screens->endScore.root->ActiveInHierarchy()) << "closed once chosen";
+    app->Run(0.2f);
+    ASSERT_TRUE(turnScreen->ActiveInHierarchy());
+    app->Run(3.0f);  // the score count
+    OpenChooser();
+    app->Tap(Screen()._scoresSettings[1]->GetNode());
+    EXPECT_EQ(Game::instance->GetGameEndScore(), 50);
+    EXPECT_EQ(app->store.GetInt(Game::SCORE_PREF, 0), 50);
+    EXPECT_EQ(turnScreenTold, 1);
+    EXPECT_EQ(Marked(), 1);
 }
 
 TEST_F(SettingsScreenTest, DuringAMatchThePopupRowIsDimmedAndInertWhileTheOpenRowChooses) {
@@ -140,8 +148,17 @@ TEST_F(SettingsScreenTest, DuringAMatchThePopupRowIsDimmedAndInertWhileTheOpenRo
     EXPECT_FALSE(app->store.HasKey(Game::SCORE_PREF));
     Close();
 
-    Screen()._scoresSettings[0]->ClickEvent().Invoke();  // the turn screen's row is never locked
+    // The open row opens from the turn screen's end-score line.
+    app->navigator.Show(*app->screens->turn.root);
+    app->Run(0.1f);
+    OpenChooser();
+    app->Tap(Screen()._scoresSettings[0]->GetNode());
     EXPECT_EQ(app->store.GetInt(Game::SCORE_PREF, 0), 25);
+    app->Tap(app->screens->endScoreChooser.okButton->GetNode());
+    app->Run(1.0f);  // the button rises (0.3 s), then the popup shrinks away (0.45 s)
+    EXPECT_FALSE(app->screens->endScoreChooser.root->ActiveSelf());
+    app->navigator.Hide(*app->screens->turn.root);
+    app->Run(0.1f);
 
     Screen().SetChangeScoreStatus(true);
     Open();
@@ -336,7 +353,6 @@ TEST_F(SettingsScreenTest, ClosingOverAPausedRoundResumesItAfterTheDialogsTime) 
     Close();
     EXPECT_FALSE(Settings().root->ActiveInHierarchy());
 
-    ASSERT_NO_FATAL_FAILURE(StartMatch());
     ASSERT_NO_FATAL_FAILURE(StartRound());
     app->Tap(app->screens->round.settingsButton->GetNode());  // the gear pauses, then opens
     app->Run(0.5f);

@@ -5,7 +5,6 @@
 
 #include "app/ScreenContext.h"
 #include "app/Screens.h"
-#include "app/settings/SuggestionPopup.h"
 #include "app/content/ScreenTexts.h"
 #include "app/content/ThemeRecords.h"
 #include "model/Game.h"
@@ -61,9 +60,12 @@ public:
                              "mail_address": "hello@quorvan.example"})",
                          "test settings");
         scene.SetWindowSize(size.width, size.height);
-        // A run after the first: the new-game suggestion was answered, so it stays away.
-        store.SetInt(NewGamePopUpController::SuggestedKey(SuggestionPopup::SUGGESTED_GAME), 1);
-        if (build) BuildScreens();
+        if (build) {
+            // The new-game suggestion was answered on an earlier run, so it stays out of the way
+            // (the suggestion's own tests build later, over a store of their choice).
+            store.SetInt(NewGamePopUpController::SuggestedKey(SuggestionPopup::SUGGESTED_GAME), 1);
+            BuildScreens();
+        }
     }
     // Builds every screen (once) and steps the first frame.
     void BuildScreens() {
@@ -89,6 +91,21 @@ public:
         scene.Step(FRAME);
         scene.Input().Post(InputEvent::Up(centre));
         scene.Step(FRAME);
+    }
+    // The road into a match with the default teams: the menu's play button, theme selection's,
+    // team entry's and the turn screen's start; the first round runs.
+    void PlayFirstRound() {
+        if (!screens->themes.root->ActiveInHierarchy()) {
+            Run(1.0f);  // the menu's buttons drop into place
+            Tap(screens->menu.playButton->GetNode());
+            Run(3.0f);  // theme selection's first showing in the run
+        }
+        Tap(screens->themes.playButton->GetNode());
+        Run(0.2f);
+        Tap(screens->teams.playButton->GetNode());
+        Run(0.2f);
+        Tap(screens->turn.playButton->GetNode());
+        Run(0.5f);
     }
     // A key press, handed to the scene like the keyboard's.
     void Press(Key key) {

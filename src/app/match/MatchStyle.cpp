@@ -16,7 +16,7 @@ Button& IconButton(Node* parent, const std::string& name, Vec2 anchor, Vec2 offs
 }
 
 Text& Title(Node* safe, const std::string& text) {
-    Node* node = Placed(safe, "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {700.0f, 150.0f});
+    Node* node = Placed(safe, "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {660.0f, 150.0f});
     return Label(node, text, 96.0f, GOLD, true);
 }
 

@@ -17,9 +17,15 @@ namespace {
 using namespace ScreenLayout;
 using namespace MatchStyle;
 
-constexpr float WINNERS_TOP = 600.0f;   // the first winner name, from the safe area's top
+// From the top of the body, which stands in the middle of the room between title and button.
+constexpr float TROPHY_CENTRE = 150.0f;
+constexpr float CAPTION_TOP = 310.0f;
+constexpr float WINNERS_TOP = 420.0f;
 constexpr float WINNER_LINE = 96.0f;
-constexpr float TABLE_TOP = 1080.0f;
+constexpr float TABLE_TOP = 920.0f;
+constexpr float BODY_HEIGHT = 1390.0f;
+constexpr float TITLE_BAR = 200.0f;
+constexpr float BOTTOM_BAR = 270.0f;
 constexpr float TABLE_ROW = 118.0f;
 constexpr float WIDTH = 960.0f;
 
@@ -33,14 +39,18 @@ ResultsScreen::Parts ResultsScreen::Build(Node& canvas, const Display& display, 
     Paint(root, BACKGROUND);
     Node* safe = SafeArea(root, display);
     Title(safe, texts.Get("results.title"));
+    Node* room = Stretched(safe, "Room");
+    room->SetSizeDelta({0.0f, -(TITLE_BAR + BOTTOM_BAR)});
+    room->SetAnchoredPosition({0.0f, (BOTTOM_BAR - TITLE_BAR) * 0.5f});
+    Node* body = Placed(room, "Body", {0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, BODY_HEIGHT});
 
     // With more winners the names take more room, so the trophy stands a little higher and smaller.
     for (int w = 1; w <= 4; ++w) {
         parts.trophyPlaces[static_cast<std::size_t>(w - 1)] =
-            Placed(safe, "TrophyPlace" + std::to_string(w), {0.5f, 1.0f},
-                   {0.0f, -330.0f + static_cast<float>(w - 1) * 14.0f}, {10.0f, 10.0f});
+            Placed(body, "TrophyPlace" + std::to_string(w), {0.5f, 1.0f},
+                   {0.0f, -TROPHY_CENTRE + static_cast<float>(w - 1) * 14.0f}, {10.0f, 10.0f});
     }
-    Node* trophy = Placed(safe, "Trophy", {0.5f, 1.0f}, {0.0f, -330.0f}, {250.0f, 250.0f});
+    Node* trophy = Placed(body, "Trophy", {0.5f, 1.0f}, {0.0f, -TROPHY_CENTRE}, {300.0f, 300.0f});
     trophy->SetPivot({0.5f, 0.5f});
     Image& cup = Paint(trophy, Color::White());
     cup.SetSprite("pictures/ui/trophy.svg");
@@ -48,23 +58,23 @@ ResultsScreen::Parts ResultsScreen::Build(Node& canvas, const Display& display, 
     cup.SetRaycastTarget(false);
     parts.trophy = trophy;
 
-    parts.oneWinnerCaption = Placed(safe, "OneWinner", {0.5f, 1.0f}, {0.0f, -480.0f}, {WIDTH, 100.0f});
+    parts.oneWinnerCaption = Placed(body, "OneWinner", {0.5f, 1.0f}, {0.0f, -CAPTION_TOP}, {WIDTH, 100.0f});
     Label(parts.oneWinnerCaption, texts.Get("results.winner"), 62.0f, MUTED, true);
-    parts.jointWinnersCaption = Placed(safe, "JointWinners", {0.5f, 1.0f}, {0.0f, -480.0f}, {WIDTH, 100.0f});
+    parts.jointWinnersCaption = Placed(body, "JointWinners", {0.5f, 1.0f}, {0.0f, -CAPTION_TOP}, {WIDTH, 100.0f});
     Label(parts.jointWinnersCaption, texts.Get("results.joint_winners"), 62.0f, MUTED, true);
     for (int k = 0; k < 4; ++k) {
-        Node* name = Placed(safe, "Winner" + std::to_string(k + 1), {0.5f, 1.0f},
+        Node* name = Placed(body, "Winner" + std::to_string(k + 1), {0.5f, 1.0f},
                             {0.0f, -WINNERS_TOP - static_cast<float>(k) * WINNER_LINE}, {WIDTH, WINNER_LINE});
         parts.winners[static_cast<std::size_t>(k)] = &Label(name, "", 84.0f, GOLD, true);
     }
 
-    Node* header = Placed(safe, "TableHeader", {0.5f, 1.0f}, {0.0f, -TABLE_TOP + 80.0f}, {WIDTH, 70.0f});
+    Node* header = Placed(body, "TableHeader", {0.5f, 1.0f}, {0.0f, -TABLE_TOP + 80.0f}, {WIDTH, 70.0f});
     Label(Placed(header, "Team", {0.0f, 0.5f}, {40.0f, 0.0f}, {600.0f, 70.0f}), texts.Get("results.team"), 44.0f,
           MUTED, true, Text::HAlign::Left);
     Label(Placed(header, "Score", {1.0f, 0.5f}, {-40.0f, 0.0f}, {300.0f, 70.0f}), texts.Get("results.score"), 44.0f,
           MUTED, true, Text::HAlign::Right);
     for (int j = 0; j < 4; ++j) {
-        Node* row = Placed(safe, "ResultRow" + std::to_string(j + 1), {0.5f, 1.0f},
+        Node* row = Placed(body, "ResultRow" + std::to_string(j + 1), {0.5f, 1.0f},
                            {0.0f, -TABLE_TOP - static_cast<float>(j) * TABLE_ROW}, {WIDTH, TABLE_ROW - 14.0f});
         Paint(row, PANEL, 34.0f);
         parts.names[static_cast<std::size_t>(j)] =

@@ -98,7 +98,7 @@ void BuildPlayer(Node* safe, const ScreenTexts& texts, ReviewScreen::Parts& part
     parts.secondsText = &Label(seconds, "-0.0", 58.0f, Color::White(), true, Text::HAlign::Right);
 
     // Over the row until it is pressed: the player's first start.
-    parts.listenButton = &MakeButton(row, "ListenButton", {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, PLAYER_ROW},
+    parts.listenButton = &MakeButton(row, "ListenButton", {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, PLAYER_ROW},
                                      VIOLET, "▶  " + texts.Get("review.listen"), 60.0f, Color::White());
 }
 
@@ -121,8 +121,9 @@ ReviewScreen::Parts ReviewScreen::Build(Node& canvas, const Display& display, co
     Node* area = Stretched(safe, "CardsArea");
     area->SetSizeDelta({0.0f, -(CONTENT_TOP + BOTTOM_BAR + PLAYER_ROW + 50.0f)});
     area->SetAnchoredPosition({0.0f, (BOTTOM_BAR + PLAYER_ROW + 50.0f - CONTENT_TOP) * 0.5f});
-    Node* carouselNode = Placed(area, "Carousel", {0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, CARD_SIZE.y});
-    carouselNode->AddComponent<FitInParent>(1.0f);
+    // As wide as a card and a half of the neighbours, so that on tall phones the cards grow.
+    Node* carouselNode = Placed(area, "Carousel", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, CARD_SIZE.y});
+    carouselNode->AddComponent<FitInParent>(1.2f);
     Paint(carouselNode, Color::White().WithAlpha(0.0f));  // drags start anywhere on it
     Node* cell = BuildCell(carouselNode);
     CardsRefactoringCarouselView& carousel = carouselNode->AddComponent<CardsRefactoringCarouselView>();

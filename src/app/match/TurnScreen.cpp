@@ -22,8 +22,11 @@ using namespace ScreenLayout;
 using namespace MatchStyle;
 
 constexpr float ROW_WIDTH = 960.0f;
-constexpr float PICTURE_TOP = 205.0f;
+constexpr float TOP_BAR = 205.0f;
+constexpr float BOTTOM_BAR = 440.0f;      // the start / next-team and review buttons
 constexpr float PICTURE_HEIGHT = 490.0f;
+// The picture and the four slots, kept together in the middle of the room between the bars.
+constexpr float GROUP_HEIGHT = TurnScreen::ROWS_TOP + 3.0f * TurnScreen::ROW_SPACING + TurnScreen::ROW_HEIGHT;
 
 // A picture that pops in each time its player is switched on.
 void AddPop(Node* picture) {
@@ -35,9 +38,16 @@ void AddPop(Node* picture) {
     player.SetDefaultState("pop");
 }
 
+Node* BuildGroup(Node* safe) {
+    Node* room = Stretched(safe, "Room");
+    room->SetSizeDelta({0.0f, -(TOP_BAR + BOTTOM_BAR)});
+    room->SetAnchoredPosition({0.0f, (BOTTOM_BAR - TOP_BAR) * 0.5f});
+    return Placed(room, "Group", {0.5f, 0.5f}, {0.0f, 0.0f}, {ROW_WIDTH, GROUP_HEIGHT});
+}
+
 void BuildPictures(Node* safe, const ScreenTexts& texts, TurnScreen::Parts& parts) {
     const Vec2 size{ROW_WIDTH, PICTURE_HEIGHT};
-    const Vec2 at{0.0f, -PICTURE_TOP - PICTURE_HEIGHT * 0.5f};
+    const Vec2 at{0.0f, -PICTURE_HEIGHT * 0.5f};
 
     Node* start = Placed(safe, "LetsStartImage", {0.5f, 1.0f}, at, size);
     start->SetPivot({0.5f, 0.5f});
@@ -56,11 +66,11 @@ void BuildPictures(Node* safe, const ScreenTexts& texts, TurnScreen::Parts& part
     score->SetAnchoredPosition(at);
     Label(Placed(score, "Caption", {0.5f, 1.0f}, {0.0f, 0.0f}, {ROW_WIDTH, 100.0f}), texts.Get("turn.round_points"),
           62.0f, MUTED, true);
-    Node* badge = Placed(score, "Badge", {0.5f, 0.0f}, {0.0f, 0.0f}, {370.0f, 370.0f});
-    Paint(badge, VIOLET, 185.0f);
-    parts.roundPoints = &Label(Placed(badge, "Points", {0.5f, 0.5f}, {0.0f, 0.0f}, {330.0f, 250.0f}), "0", 200.0f,
+    Node* badge = Placed(score, "Badge", {0.5f, 0.0f}, {0.0f, 0.0f}, {600.0f, 360.0f});
+    Paint(badge, VIOLET, 180.0f);
+    parts.roundPoints = &Label(Placed(badge, "Points", {0.5f, 0.5f}, {20.0f, 0.0f}, {330.0f, 250.0f}), "0", 210.0f,
                                GOLD, true);
-    Node* plus = Placed(badge, "Plus", {0.0f, 0.5f}, {-40.0f, 6.0f}, {140.0f, 200.0f});
+    Node* plus = Placed(badge, "Plus", {0.0f, 0.5f}, {50.0f, 8.0f}, {130.0f, 200.0f});
     Label(plus, "+", 150.0f, GOLD, true);
     parts.plusSign = plus;
     AddPop(score);
@@ -143,8 +153,9 @@ TurnScreen::Parts TurnScreen::Build(Node& canvas, const Display& display, const 
     Node* endScore = Placed(safe, "EndScore", {1.0f, 1.0f}, {-40.0f, -40.0f}, {760.0f, 150.0f});
     parts.endScore = &Label(endScore, "", 50.0f, MUTED, true, Text::HAlign::Right);
 
-    BuildPictures(safe, texts, parts);
-    BuildRows(safe, parts);
+    Node* group = BuildGroup(safe);
+    BuildPictures(group, texts, parts);
+    BuildRows(group, parts);
     BuildButtons(safe, texts, parts);
     BuildDialog(root, display, texts, parts);
 

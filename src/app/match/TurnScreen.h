@@ -16,7 +16,7 @@ class Text;
 
 class TurnScreen {
 public:
-    static constexpr float ROWS_TOP = 710.0f;     // top of the first slot, from the safe area's top
+    static constexpr float ROWS_TOP = 505.0f;     // top of the first slot, from the top of the picture
     static constexpr float ROW_SPACING = 185.0f;
     static constexpr float ROW_HEIGHT = 165.0f;
 

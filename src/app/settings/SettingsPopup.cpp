@@ -29,6 +29,7 @@ constexpr Color PANEL_FACE{0.97f, 0.96f, 1.0f, 1.0f};
 constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};
 constexpr Color MUTED_INK{0.36f, 0.34f, 0.46f, 1.0f};
 constexpr Color CHOICE_FACE{0.45f, 0.40f, 0.70f, 1.0f};       // white numbers on it
+constexpr Color OPEN_CHOICE_FACE{1.0f, 1.0f, 1.0f, 0.16f};    // on the dark screen between rounds
 constexpr Color SELECTED_FACE{0.93f, 0.47f, 0.08f, 1.0f};     // reads with dark and with white numbers
 constexpr Color LINK_FACE{0.88f, 0.86f, 0.96f, 1.0f};
 constexpr Color SHARE_FACE{0.36f, 0.84f, 0.50f, 1.0f};
@@ -216,6 +217,21 @@ SettingsPopup::Parts SettingsPopup::Build(const ScreenContext& context) {
 
     Bind(parts);
     return parts;
+}
+
+Node* SettingsPopup::BuildOpenRow(Node& parent, const ScreenContext& context, SettingsScreen& screen, float anchorY) {
+    Node* block = Placed(&parent, "EndScoreChoice", {0.5f, anchorY}, {0.0f, 0.0f}, {INNER, 250.0f});
+    Node* heading = Placed(block, "Heading", {0.5f, 1.0f}, {0.0f, 0.0f}, {INNER, 80.0f});
+    Label(heading, context.texts.Get("settings.end_score"), 50.0f, Color::White(), true);
+    Node* row = Placed(block, "Scores", {0.5f, 0.0f}, {0.0f, 0.0f}, {INNER, EndScoreRow::BUTTON_HEIGHT});
+    screen._scoresBgColorsSettings.assign(EndScoreRow::CHOICES, OPEN_CHOICE_FACE);
+    screen._scoresSettings = EndScoreRow::Build(*row, screen._scoresBgColorsSettings, 64.0f);
+    for (std::size_t i = 0; i < screen._scoresSettings.size(); ++i) {
+        const int index = static_cast<int>(i);
+        SettingsScreen* s = &screen;
+        screen._scoresSettings[i]->ClickEvent().Add([s, index] { s->OnSelectScore(index); });
+    }
+    return block;
 }
 
 }  // namespace wp

@@ -1,8 +1,8 @@
 #pragma once
 // The settings popup as screen data: a panel over a veil with the end-score choices, the sound
 // and recording switches, the maker's pages, sharing and rating, built under its own canvas and
-// wired to a SettingsScreen. Its row of end-score choices is locked while a match runs; the
-// second, never-locked row is EndScorePopup's.
+// wired to a SettingsScreen. Also builds the second row of end-score choices, which stands on the
+// screen between the rounds of a match and is never locked.
 //
 // Sizes are in layout units of the 1080 x 1920 reference canvas: texts of 44 units and more,
 // headings bold, every control at least 150 units high (about 9 mm on a phone); the panel keeps
@@ -47,6 +47,10 @@ public:
 
     // Builds the popup, inactive, under a new canvas of `context`'s scene.
     static Parts Build(const ScreenContext& context);
+
+    // Builds the never-locked row of choices under `parent` at `anchor`, a heading above it,
+    // and hands its buttons and colours to `screen`. Returns the row's node.
+    static Node* BuildOpenRow(Node& parent, const ScreenContext& context, SettingsScreen& screen, float anchorY);
 };
 
 }  // namespace wp
