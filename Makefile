@@ -1,9 +1,23 @@
-# The two entry points of the project: `make run` and `make test`.
+# The entry points of the project: `make run` and `make test`; `make fuzz` and `make sanitize`
+# for the longer checks (`.ci/run` runs `make test` and `make sanitize`).
 BUILD ?= build
 CONFIG ?= RelWithDebInfo
 ARGS ?=
+# The clang build of the fuzz targets, and the sanitizer build of the tests.
+FUZZ_BUILD ?= build-fuzz
+ASAN_BUILD ?= build-asan
+# `make fuzz`: each target runs until FUZZ_RUNS inputs or FUZZ_SECONDS, whichever comes first.
+FUZZ_RUNS ?= 1000000
+FUZZ_SECONDS ?= 1200
+# The test binaries of the sanitizer pass: the readers of outside input and what they feed.
+ASAN_TESTS ?= platform_base_tests model_tests audio_engine_tests render_tests engine_tests content_tests
 
-.PHONY: run test deps configure build game package bench bench-floor clean
+# gcc's flow analysis sees uninitialised values in std::regex under the sanitizers that are not
+# there; that warning alone is left to the plain build.
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
+                 -Wno-maybe-uninitialized
+
+.PHONY: run test deps configure build game fuzz-build fuzz sanitize package bench bench-floor nightly clean
 
 deps:
 	@./tools/install-deps.sh
@@ -21,8 +35,30 @@ game: configure
 run: game
 	./$(BUILD)/wordparty $(ARGS)
 
-test: build
+fuzz-build: deps
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DWP_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+	@cmake --build $(FUZZ_BUILD)
+
+# The tests, then a few seconds of every fuzz target over its checked-in corpus.
+test: build fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $$(nproc)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $$(nproc)
+
+fuzz: fuzz-build
+	@./tools/fuzz-all.sh $(FUZZ_BUILD) $(FUZZ_RUNS) $(FUZZ_SECONDS)
+
+# The tests that matter for bad input, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
+	@cmake --build $(ASAN_BUILD) --target $(ASAN_TESTS)
+	@./tools/run-tests.sh $(ASAN_BUILD) $(ASAN_TESTS)
+
+# The long runs: the game killed 1,000 times (make test kills it 50 times).
+nightly: build
+	cd $(BUILD) && WP_KILLS=1000 ctest --output-on-failure -j $$(nproc) -R KillTest
 
 # The Debian package, into $(BUILD)/.
 package: configure
@@ -37,4 +73,4 @@ bench-floor: configure
 	@python3 bench/floor/compare.py --build $(BUILD) $(ARGS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

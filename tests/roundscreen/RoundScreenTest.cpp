@@ -62,6 +62,23 @@ TEST(RoundScreenTest, ControlsAreLargeEnoughToTouchAndStayInTheSafeArea) {
     EXPECT_LT(top.y + top.height, Bounds(f.parts.pauseButton->GetNode()).y);
 }
 
+TEST(RoundScreenTest, AHeldControlSinksAtOnceAndItsClickIsNotDelayed) {
+    test::RoundFixture f("en", {540, 960});
+    f.StartRound();
+    Node& pause = f.parts.pauseButton->GetNode();
+    const Vec2 rest = pause.AnchoredPosition();
+    const Vec2 at = pause.GetWindowQuad().At(0.5f, 0.5f);
+    f.scene.Input().Post(InputEvent::Down(at));
+    f.Run(0.1f);
+    EXPECT_FLOAT_EQ(pause.AnchoredPosition().y, rest.y - 12.0f) << "held down";
+    EXPECT_TRUE(f.parts.timer->IsRunning());
+    f.scene.Input().Post(InputEvent::Up(at));
+    f.scene.Step(test::RoundFixture::FRAME);
+    EXPECT_TRUE(f.parts.playButton->GetNode().ActiveSelf()) << "paused on the finger's release";
+    f.Run(0.2f);
+    EXPECT_FLOAT_EQ(pause.AnchoredPosition().y, rest.y) << "back at rest";
+}
+
 TEST(RoundScreenTest, WordsAreLargeAndTheStackShrinksOnShortDisplays) {
     RoundFixture tall("en", {1080, 1920});
     RoundFixture shortOne("en", {1080, 1920}, {0, 300, 0, 200});

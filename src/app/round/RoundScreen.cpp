@@ -11,6 +11,7 @@
 #include "ui/TextGroupFitter.h"
 #include "platform/engine/AnimationPlayer.h"
 #include "platform/engine/Button.h"
+#include "ui/ButtonsAnim.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Text.h"
@@ -29,6 +30,9 @@ namespace {
 
 using namespace ScreenLayout;
 
+// How far a held control sinks, in layout units, and how fast.
+constexpr float PRESSED_SHIFT = 12.0f;
+constexpr float PRESSED_SECONDS = 0.08f;
 constexpr Color BACKGROUND{0.09f, 0.08f, 0.18f, 1.0f};
 constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};  // dark text on light faces
 constexpr Color ROUND_BUTTON{1.0f, 1.0f, 1.0f, 0.14f};
@@ -322,6 +326,14 @@ void Wire(RoundScreen::Parts& parts, Node* scoresScreen, Microphone* microphone)
 
     GameplayController* c = &controller;
     Timer* t = &timer;
+    // Every control sinks under the finger at once; the click itself is not delayed, the
+    // countdown waits for nobody.
+    for (Button* button : {parts.leaveButton, parts.rulesButton, parts.settingsButton, parts.pauseButton,
+                           parts.playButton, parts.yesButton, parts.noButton}) {
+        ButtonsAnim& feedback = button->GetNode().AddComponent<ButtonsAnim>();
+        feedback.pressedShift = -PRESSED_SHIFT;
+        feedback.transitionDuration = PRESSED_SECONDS;
+    }
     parts.pauseButton->ClickEvent().Add([t] { t->PauseTimer(true); });
     parts.playButton->ClickEvent().Add([t] { t->PauseTimer(false); });
     parts.leaveButton->ClickEvent().Add([c] { c->LeaveButtonClicked(); });
