@@ -42,7 +42,8 @@ struct Window {
     bool playsAMatch;      // whether the run goes on to a whole match and its rate prompt
     At menuSettings, menuOtherGames, menuPlay;
     At suggestionClose, settingsClose, sounds, recording, firstScore, back;
-    At themesPlay, teamsPlay, turnMain, roundGear, leave, leaveYes, turnEndScore, endScoreOk, rateLater;
+    At themesPlay, teamsPlay, turnMain, roundGear, leave, leaveYes, turnReview, reviewListen, reviewBack;
+    At turnEndScore, endScoreOk, rateLater;
     int wordX;
     int wordY[5];
 };
@@ -50,7 +51,8 @@ struct Window {
 constexpr Window PHONE{"540x960", 540, 960, "0,0,0,0", true,
                        {397, 872}, {270, 704}, {270, 614},
                        {447, 207}, {467, 82}, {435, 362}, {435, 452}, {92, 215}, {57, 57},
-                       {270, 887}, {270, 592}, {270, 800}, {482, 57}, {57, 57}, {380, 570}, {360, 57}, {270, 587},
+                       {270, 887}, {270, 592}, {270, 800}, {482, 57}, {57, 57}, {380, 570}, {270, 895}, {270, 780}, {57, 57},
+                       {360, 57}, {270, 587},
                        {270, 682},
                        270, {338, 441, 544, 647, 750}};
 // A tall phone with a notch at the top and a gesture bar at the bottom, one pixel a unit: the
@@ -58,10 +60,11 @@ constexpr Window PHONE{"540x960", 540, 960, "0,0,0,0", true,
 constexpr Window TALL_NOTCHED{"1080x2340_notch", 1080, 2340, "0,130,0,80", false,
                               {794, 2082}, {540, 1696}, {540, 1463},
                               {895, 650}, {935, 400}, {870, 960}, {870, 1140}, {184, 665}, {115, 245},
-                              {}, {}, {}, {}, {}, {}, {}, {}, {},
+                              {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                               0, {}};
 
 void PrintTo(const Window& w, std::ostream* os) { *os << w.name; }
+
 
 class SettingsEndToEndTest : public ::testing::TestWithParam<std::tuple<const char*, Window>> {
 protected:
@@ -157,6 +160,12 @@ TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUse
         }
         tap(t, w.leave);
         tap(t + 0.7, w.leaveYes);
+        tap(t + 4.0, w.turnReview);  // the round's cards and its recording
+        s << t + 5.0 << " screenshot review.png\n";
+        tap(t + 5.1, w.reviewListen);
+        s << t + 6.5 << " screenshot review_listening.png\n";
+        tap(t + 7.0, w.reviewBack);
+        t += 4.0;
         tap(t + 4.0, w.turnMain);  // the second team's round; leaving it ends the match
         tap(t + 4.8, w.leave);
         tap(t + 5.5, w.leaveYes);
@@ -185,7 +194,7 @@ TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUse
 
     std::vector<std::string> names = {"menu.png", "suggestion.png", "settings.png", "sounds_off.png",
                                       "settings_changed.png", "showcase.png"};
-    if (w.playsAMatch) names.insert(names.end(), {"settings_round.png", "turn_decided.png", "end_score.png", "rate.png", "results.png"});
+    if (w.playsAMatch) names.insert(names.end(), {"settings_round.png", "review.png", "review_listening.png", "turn_decided.png", "end_score.png", "rate.png", "results.png"});
     for (const std::string& name : names) ExpectDrawn(shots / name, w.width, w.height);
 
     // What the touches left in the store.
@@ -207,6 +216,8 @@ TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUse
     EXPECT_EQ(Count("D StartRecording"), Count("D STOP_RECORDING"));
     EXPECT_EQ(Count("StartRecording: no microphone"), 0);
     EXPECT_EQ(Count("eventName = game_completed"), 1);
+    // The review played the recording back (its progress is on review_listening.png).
+    EXPECT_EQ(Count("eventName = listen_record_btn_clicked"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, SettingsEndToEndTest,
