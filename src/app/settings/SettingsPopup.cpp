@@ -104,6 +104,10 @@ void BuildScores(Node* panel, const ScreenTexts& texts, SettingsScreen& screen, 
 void BuildSwitches(Node* panel, const ScreenTexts& texts, SettingsScreen& screen, SettingsPopup::Parts& parts) {
     parts.soundsSwitch = &SwitchRow(panel, "Sounds", 580.0f, texts.Get("settings.sounds"));
     parts.recordingSwitch = &SwitchRow(panel, "Recording", 760.0f, texts.Get("settings.recording"));
+    // Under the recording switch: what recording does while it is off, where to listen once on.
+    Node* recordingHint = Row(panel, "RecordingHint", 930.0f, 90.0f);
+    Note(recordingHint, texts.Get("settings.recording_hint"), 40.0f, MUTED_INK);
+    screen._recordingOffHint = recordingHint;
     Node* listen = Row(panel, "ListenNote", 930.0f, 90.0f);
     Note(listen, texts.Get("settings.listen_hint"), 40.0f, MUTED_INK);
     parts.listenNote = listen;
