@@ -41,7 +41,7 @@ struct Window {
     const char* safeArea;  // left, top, right, bottom insets
     bool playsAMatch;      // whether the run goes on to a whole match and its rate prompt
     At menuSettings, menuOtherGames, menuPlay;
-    At suggestionClose, settingsClose, sounds, recording, firstScore, back;
+    At suggestionClose, settingsClose, sounds, recording, firstScore, share, back;
     At themesPlay, teamsPlay, turnMain, roundGear, leave, leaveYes, turnReview, reviewListen, reviewBack;
     At turnEndScore, endScoreOk, rateLater;
     int wordX;
@@ -50,7 +50,7 @@ struct Window {
 // The layout's 1080 x 1920 at half size.
 constexpr Window PHONE{"540x960", 540, 960, "0,0,0,0", true,
                        {397, 872}, {270, 704}, {270, 614},
-                       {447, 207}, {467, 82}, {435, 362}, {435, 452}, {92, 215}, {57, 57},
+                       {447, 207}, {467, 82}, {435, 362}, {435, 452}, {92, 215}, {270, 807}, {57, 57},
                        {270, 887}, {270, 592}, {270, 800}, {482, 57}, {57, 57}, {380, 570}, {270, 895}, {270, 780}, {57, 57},
                        {360, 57}, {270, 587},
                        {270, 682},
@@ -59,7 +59,7 @@ constexpr Window PHONE{"540x960", 540, 960, "0,0,0,0", true,
 // menu, the suggestion, the settings and the showcase.
 constexpr Window TALL_NOTCHED{"1080x2340_notch", 1080, 2340, "0,130,0,80", false,
                               {794, 2082}, {540, 1696}, {540, 1463},
-                              {895, 650}, {935, 400}, {870, 960}, {870, 1140}, {184, 665}, {115, 245},
+                              {895, 650}, {935, 400}, {870, 960}, {870, 1140}, {184, 665}, {540, 1848}, {115, 245},
                               {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                               0, {}};
 
@@ -139,6 +139,7 @@ TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUse
     tap(3.0, w.sounds);  // ...and on again
     tap(3.2, w.recording);
     tap(3.5, w.firstScore);
+    tap(3.55, w.share);  // the desktop copies the link and says so
     s << "3.7 screenshot settings_changed.png\n";
     tap(3.8, w.settingsClose);
     tap(4.5, w.menuOtherGames);
@@ -208,6 +209,7 @@ TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUse
     }
     EXPECT_EQ(Count("OTHER_GAMES__ listed = qabcdefghijklmnop"), 1);
     EXPECT_EQ(Count("SETTINGS__ recording on"), 1);
+    EXPECT_EQ(Count("SHARE__ notice shown for https://quorvan.example/wordparty"), 1);
     if (!w.playsAMatch) return;
     // The rounds were recorded from the disk driver's microphone: a segment per start, cut at
     // the settings' pause and at the leave dialog's.
