@@ -204,6 +204,7 @@ TEST_F(SettingsScreenTest, TheRecordingSwitchAsksForTheMicrophoneOnlyWhenItIsMis
         EXPECT_EQ(Game::sRecordingIsEnabled, c.on);
         EXPECT_EQ(SwitchShowsOn(Settings().recordingSwitch), c.on);
         EXPECT_EQ(Settings().listenNote->ActiveSelf(), c.on);
+        EXPECT_EQ(Screen()._recordingOffHint->ActiveSelf(), !c.on) << "one note under the switch";
         EXPECT_EQ(app->store.GetInt(SettingsScreen::RECORDING_IS_ENABLED, -1), c.on ? 1 : 0);
         EXPECT_EQ(Game::sAudioSourceName, c.on ? "USB microphone" : "");
         EXPECT_EQ(Events("audio_record_enabled"), c.events);
