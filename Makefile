@@ -14,8 +14,9 @@ ASAN_TESTS ?= platform_base_tests model_tests audio_engine_tests render_tests en
 
 # gcc's flow analysis sees uninitialised values in std::regex under the sanitizers that are not
 # there; that warning alone is left to the plain build.
+# -O1 with line tables only keeps the build short and the reports readable.
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
-                 -Wno-maybe-uninitialized
+                 -O1 -g1 -Wno-maybe-uninitialized
 
 .PHONY: run test deps configure build game fuzz-build fuzz sanitize package bench bench-floor clean
 
@@ -50,7 +51,7 @@ fuzz: fuzz-build
 
 # The tests that matter for bad input, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
 	    -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
 	@cmake --build $(ASAN_BUILD) --target $(ASAN_TESTS)
