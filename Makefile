@@ -6,9 +6,11 @@ ARGS ?=
 # The clang build of the fuzz targets, and the sanitizer build of the tests.
 FUZZ_BUILD ?= build-fuzz
 ASAN_BUILD ?= build-asan
-# `make fuzz`: each target runs until FUZZ_RUNS inputs or FUZZ_SECONDS, whichever comes first.
+# `make fuzz`: each target (all, or the names in FUZZ_TARGETS, such as "wav script") runs until
+# FUZZ_RUNS inputs or FUZZ_SECONDS, whichever comes first.
 FUZZ_RUNS ?= 1000000
-FUZZ_SECONDS ?= 1200
+FUZZ_SECONDS ?= 2400
+FUZZ_TARGETS ?=
 # The test binaries of the sanitizer pass: the readers of outside input and what they feed.
 ASAN_TESTS ?= platform_base_tests model_tests audio_engine_tests render_tests engine_tests content_tests
 
@@ -47,7 +49,7 @@ test: build fuzz-build
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $$(nproc)
 
 fuzz: fuzz-build
-	@./tools/fuzz-all.sh $(FUZZ_BUILD) $(FUZZ_RUNS) $(FUZZ_SECONDS)
+	@./tools/fuzz-all.sh $(FUZZ_BUILD) $(FUZZ_RUNS) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # The tests that matter for bad input, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
