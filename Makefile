@@ -20,7 +20,7 @@ ASAN_TESTS ?= platform_base_tests model_tests audio_engine_tests render_tests en
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
                  -O1 -g1 -Wno-maybe-uninitialized
 
-.PHONY: run test deps configure build game fuzz-build fuzz sanitize package bench bench-floor clean
+.PHONY: run test deps configure build game fuzz-build fuzz sanitize package bench bench-floor nightly clean
 
 deps:
 	@./tools/install-deps.sh
@@ -58,6 +58,10 @@ sanitize: deps
 	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
 	@cmake --build $(ASAN_BUILD) --target $(ASAN_TESTS)
 	@./tools/run-tests.sh $(ASAN_BUILD) $(ASAN_TESTS)
+
+# The long runs: the game killed 1,000 times (make test kills it 50 times).
+nightly: build
+	cd $(BUILD) && WP_KILLS=1000 ctest --output-on-failure -j $$(nproc) -R KillTest
 
 # The Debian package, into $(BUILD)/.
 package: configure

@@ -139,24 +139,27 @@ void QuadPainter::Draw(const WindowQuad& quad, SDL_Texture* texture, Color color
     Queued();
 }
 
-void QuadPainter::DrawPicture(const WindowQuad& quad, SDL_Texture* texture, const SDL_Surface* pixels, float alpha) {
+bool QuadPainter::CopyPicture(const WindowQuad& quad, const SDL_Surface& pixels, float alpha) {
     const Uint8 a = ToSdl(Color::White().WithAlpha(alpha)).a;
-    if (a == 0) return;
-    if (pixels && _canvas.IsUsable() && IsUpright(quad) && std::abs(quad.across.x - pixels->w) < 0.01f &&
-        std::abs(quad.down.y - pixels->h) < 0.01f) {
+    if (a == 0) return true;
+    if (!_canvas.IsUsable() || !IsUpright(quad)) return false;
+    if (std::abs(quad.across.x - pixels.w) < 0.01f && std::abs(quad.down.y - pixels.h) < 0.01f) {
         FlushQueued();
-        _canvas.Copy(*pixels, {0, 0, pixels->w, pixels->h}, static_cast<int>(std::lround(quad.origin.x)),
+        _canvas.Copy(pixels, {0, 0, pixels.w, pixels.h}, static_cast<int>(std::lround(quad.origin.x)),
                      static_cast<int>(std::lround(quad.origin.y)), a);
-        return;
+        return true;
     }
-    if (pixels && _canvas.IsUsable() && IsUpright(quad)) {
-        // Stretched (a card growing or shrinking): the rectangle as SDL's software renderer
-        // truncates it, sampled as it samples.
-        const SDL_Rect to{static_cast<int>(quad.origin.x), static_cast<int>(quad.origin.y),
-                          static_cast<int>(quad.across.x), static_cast<int>(quad.down.y)};
-        FlushQueued();
-        if (_canvas.CopyStretched(*pixels, to, a)) return;
-    }
+    // Stretched (a card growing or shrinking): the rectangle as SDL's software renderer
+    // truncates it, sampled as it samples.
+    const SDL_Rect to{static_cast<int>(quad.origin.x), static_cast<int>(quad.origin.y),
+                      static_cast<int>(quad.across.x), static_cast<int>(quad.down.y)};
+    FlushQueued();
+    return _canvas.CopyStretched(pixels, to, a);
+}
+
+void QuadPainter::DrawPicture(const WindowQuad& quad, SDL_Texture* texture, const SDL_Surface* pixels, float alpha) {
+    if (pixels && CopyPicture(quad, *pixels, alpha)) return;
+    if (ToSdl(Color::White().WithAlpha(alpha)).a == 0) return;
     if (texture) Draw(quad, texture, Color::White().WithAlpha(alpha));
 }
 
