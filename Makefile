@@ -6,16 +6,19 @@ ARGS ?=
 # The clang build of the fuzz targets, and the sanitizer build of the tests.
 FUZZ_BUILD ?= build-fuzz
 ASAN_BUILD ?= build-asan
-# `make fuzz`: each target runs until FUZZ_RUNS inputs or FUZZ_SECONDS, whichever comes first.
+# `make fuzz`: each target (all, or the names in FUZZ_TARGETS, such as "wav script") runs until
+# FUZZ_RUNS inputs or FUZZ_SECONDS, whichever comes first.
 FUZZ_RUNS ?= 1000000
-FUZZ_SECONDS ?= 1200
+FUZZ_SECONDS ?= 2400
+FUZZ_TARGETS ?=
 # The test binaries of the sanitizer pass: the readers of outside input and what they feed.
 ASAN_TESTS ?= platform_base_tests model_tests audio_engine_tests render_tests engine_tests content_tests
 
 # gcc's flow analysis sees uninitialised values in std::regex under the sanitizers that are not
 # there; that warning alone is left to the plain build.
+# -O1 with line tables only keeps the build short and the reports readable.
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
-                 -Wno-maybe-uninitialized
+                 -O1 -g1 -Wno-maybe-uninitialized
 
 .PHONY: run test deps configure build game fuzz-build fuzz sanitize package bench bench-floor nightly clean
 
@@ -46,11 +49,11 @@ test: build fuzz-build
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $$(nproc)
 
 fuzz: fuzz-build
-	@./tools/fuzz-all.sh $(FUZZ_BUILD) $(FUZZ_RUNS) $(FUZZ_SECONDS)
+	@./tools/fuzz-all.sh $(FUZZ_BUILD) $(FUZZ_RUNS) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # The tests that matter for bad input, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
 	    -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
 	@cmake --build $(ASAN_BUILD) --target $(ASAN_TESTS)

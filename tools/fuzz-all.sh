@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# fuzz-all.sh BUILD RUNS SECONDS: runs every fuzz target of BUILD/fuzz side by side, each until
-# RUNS inputs or SECONDS have passed, over its checked-in corpus; prints each target's runs,
-# seconds and outcome, and fails when any target found a crash, leak, timeout or sanitizer report
-# (the input is kept in BUILD/fuzz/work/NAME/findings/).
+# fuzz-all.sh BUILD RUNS SECONDS [NAME...]: runs every fuzz target of BUILD/fuzz (or those
+# named) side by side, each until RUNS inputs or SECONDS have passed, over its checked-in
+# corpus; prints each target's runs, seconds and outcome, and fails when any target found a
+# crash, leak, timeout or sanitizer report (the input is kept in BUILD/fuzz/work/NAME/findings/).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=$1 runs=$2 seconds=$3
-targets=("$build"/fuzz/*_fuzz)
+shift 3
+if [ $# -gt 0 ]; then
+  targets=()
+  for name in "$@"; do targets+=("$build/fuzz/${name}_fuzz"); done
+else
+  targets=("$build"/fuzz/*_fuzz)
+fi
 [ -x "${targets[0]}" ] || { echo "no fuzz targets in $build/fuzz"; exit 1; }
 pids=()
 for t in "${targets[@]}"; do
