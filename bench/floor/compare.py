@@ -25,10 +25,17 @@ import tempfile
 import time
 
 # Taps, in window pixels of the 540x960 window, that lead from the start to each measured
-# state, as --script lines. The game opens on its title screen, whose play button starts a
-# round; when it opens on the main menu, or the round lies further in, change these lines.
-ROUND_STEPS = ["0.5 tap 270 812"]          # the title's play button
-PAUSE_STEPS = ROUND_STEPS + ["1.5 tap 270 898"]  # the round's pause button
+# state, as --script lines, and when that state is reached. The game opens on its main menu;
+# its play button leads through theme selection, team entry and the turn screen into a round.
+# When the screens move, change these lines.
+ROUND_STEPS = ["1.0 tap 270 614",   # the menu's play button, once it has dropped into place
+               "3.5 tap 270 887",   # theme selection's play button
+               "4.1 tap 270 592",   # team entry's play button
+               "4.7 tap 270 800"]   # the turn screen's start button: the round runs
+ROUND_STARTS = 4.7
+PAUSE_STEPS = ROUND_STEPS + ["6.0 tap 270 898"]  # the round's pause button
+# Seconds after which the measured state has settled (the menu's entrance is over, the round runs).
+SETTLED = 7.0
 # Which present shows the first screen measured ("start to first frame"): 1 while the game
 # opens on it.
 FIRST_SCREEN_PRESENT = 1
@@ -81,21 +88,27 @@ class Bench:
               f"ratio {median(ratios):.2f}", flush=True)
 
     # --- start, quit and peak memory (headless) --------------------------------------------
+    def probe_env(self, env, probe_file):
+        if os.path.exists(probe_file):
+            os.remove(probe_file)
+        return dict(env, LD_PRELOAD=self.probe, WP_PROBE_FILE=probe_file)
+
+    @staticmethod
+    def presents(probe_file):
+        """The monotonic times (ns) of the run's presents, written by the probe at its exit."""
+        with open(probe_file) as f:
+            return [int(line) for line in f if line.strip()]
+
     def timed_run(self, argv, env):
         """Start to first present (ms), start to exit (ms) and peak RSS (MiB) of one run."""
         probe_file = os.path.join(self.work, "probe.txt")
         time_file = os.path.join(self.work, "time.txt")
-        for f in (probe_file, time_file):
-            if os.path.exists(f):
-                os.remove(f)
-        env = dict(env, LD_PRELOAD=self.probe, WP_PROBE_FILE=probe_file,
-                   WP_PROBE_NTH=str(FIRST_SCREEN_PRESENT))
+        env = self.probe_env(env, probe_file)
         start = time.monotonic_ns()
         subprocess.run(["/usr/bin/time", "-f", "%M", "-o", time_file, *argv], env=env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         end = time.monotonic_ns()
-        with open(probe_file) as f:
-            presented = int(f.read())
+        presented = self.presents(probe_file)[FIRST_SCREEN_PRESENT - 1]
         with open(time_file) as f:
             rss_kib = int(f.read().split()[-1])
         return (presented - start) / 1e6, (end - start) / 1e6, rss_kib / 1024
@@ -139,11 +152,12 @@ class Bench:
 
     def heap(self):
         env = self.env(dict(HEADLESS, SDL_FRAMEBUFFER_ACCELERATION="0"))
-        round_script = self.script("heap-round.txt", ROUND_STEPS, quit_at=3.0)
+        end = ROUND_STARTS + 3.0
+        round_script = self.script("heap-round.txt", ROUND_STEPS, quit_at=end)
         # Deterministic under valgrind: one run of each.
         game = self.massif_peak(self.game_args("--script", round_script), env)
-        floor = self.massif_peak(self.floor_args("--moving", "--quit-after", "3"), env)
-        print("heap, 2.5 s of a running round (valgrind massif):")
+        floor = self.massif_peak(self.floor_args("--moving", "--quit-after", str(end)), env)
+        print("heap, from the start to 3 s into a running round (valgrind massif):")
         self.record("peak heap", "MiB", [game], [floor])
 
     # --- CPU per second in a real window (Xvfb) --------------------------------------------
@@ -173,25 +187,29 @@ class Bench:
         return total
 
     def cpu_per_second(self, argv, env, settle, seconds):
+        """CPU ms per second over `seconds` after `settle`, and presents per second then."""
+        probe_file = os.path.join(self.work, "cpu-probe.txt")
+        env = self.probe_env(env, probe_file)
         process = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             time.sleep(settle)
             if process.poll() is not None:
                 raise RuntimeError(f"{argv[0]} ended early")
-            before, t0 = self.cpu_ns(process.pid), time.monotonic()
+            before, t0 = self.cpu_ns(process.pid), time.monotonic_ns()
             time.sleep(seconds)
-            after, t1 = self.cpu_ns(process.pid), time.monotonic()
+            after, t1 = self.cpu_ns(process.pid), time.monotonic_ns()
         finally:
-            process.terminate()
+            process.terminate()  # SDL turns it into a quit, so the probe writes its times
             process.wait()
-        return (after - before) / 1e6 / (t1 - t0)
+        shown = [t for t in self.presents(probe_file) if t0 <= t <= t1]
+        return (after - before) / 1e6 / ((t1 - t0) / 1e9), len(shown) / ((t1 - t0) / 1e9)
 
     def cpu(self, seconds):
         xvfb, display = self.start_xvfb()
         try:
             env = self.env({"DISPLAY": display, "SDL_AUDIODRIVER": "dummy"})
             states = [
-                ("still screen (title)", [], False),
+                ("still screen (main menu)", [], False),
                 ("paused round", PAUSE_STEPS, False),
                 ("running round", ROUND_STEPS, True),
             ]
@@ -199,24 +217,32 @@ class Bench:
             for name, steps, moving in states:
                 script = self.script("cpu-" + name.split()[0] + ".txt", steps)
                 game_argv = self.game_args(*(["--script", script] if steps else []))
-                floor_argv = self.floor_args(*(["--moving"] if moving else []))
-                game, floor = [], []
+                game, floor, rates = [], [], []
                 for _ in range(self.runs):
-                    game.append(self.cpu_per_second(game_argv, env, 3.0, seconds))
-                    floor.append(self.cpu_per_second(floor_argv, env, 3.0, seconds))
+                    used, rate = self.cpu_per_second(game_argv, env, SETTLED, seconds)
+                    game.append(used)
+                    rates.append(rate)
+                    # While the game's clock runs the floor wakes as often and presents as many
+                    # frames as the game did; on a still screen it waits, as the game does.
+                    floor_argv = self.floor_args(*(["--moving", "--presents-per-second", f"{max(rate, 0.1):.2f}"]
+                                                   if moving else []))
+                    floor.append(self.cpu_per_second(floor_argv, env, SETTLED, seconds)[0])
                 self.record(f"CPU, {name}", "ms/s", game, floor)
+                print(f"    the game presented {median(rates):.1f} frames a second")
         finally:
             xvfb.terminate()
             xvfb.wait()
 
     # --- instructions per frame (valgrind callgrind) -----------------------------------------
     def callgrind(self, argv, env, toggle=None):
+        """Instructions of the main thread: SDL's audio thread mixes at the pace of real time,
+        which valgrind slows, so its share per frame would depend on the slowdown."""
         out = os.path.join(self.work, "callgrind.out")
-        command = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"]
+        command = ["valgrind", "--tool=callgrind", "--separate-threads=yes", f"--callgrind-out-file={out}"]
         if toggle:
             command.append(f"--toggle-collect={toggle}")
         subprocess.run([*command, *argv], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-        with open(out) as f:
+        with open(out + "-01") as f:
             for line in f:
                 if line.startswith("summary:") or line.startswith("totals:"):
                     return int(line.split()[1])
@@ -224,18 +250,29 @@ class Bench:
 
     def instructions(self):
         env = self.env(dict(HEADLESS, SDL_FRAMEBUFFER_ACCELERATION="0"))
-        # The round starts at 0.5 s (frame 30); frames 60 to 180 are two seconds of it.
+        # Two seconds of frames (at 1/60 s each) from half a second after the round starts.
         script = self.script("callgrind-round.txt", ROUND_STEPS)
-        short, long = 60, 180
+        short = int((ROUND_STARTS + 0.5) * 60)
+        long = short + 120
         frames = long - short
 
         def per_frame(argv_for, toggle=None):
             return (self.callgrind(argv_for(long), env, toggle) - self.callgrind(argv_for(short), env, toggle)) / frames
 
+        # The floor presents as many of those frames as the game does (it draws only changes).
+        probe_file = os.path.join(self.work, "count-probe.txt")
+        counts = []
+        for n in (short, long):
+            subprocess.run(self.game_args("--script", script, "--frames", str(n)), env=self.probe_env(env, probe_file),
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+            counts.append(len(self.presents(probe_file)))
+        rate = (counts[1] - counts[0]) / (frames / 60.0)
         game = per_frame(lambda n: self.game_args("--script", script, "--frames", str(n)))
-        floor = per_frame(lambda n: self.floor_args("--moving", "--frames", str(n)))
+        floor = per_frame(lambda n: self.floor_args("--moving", "--presents-per-second", f"{max(rate, 0.1):.2f}",
+                                                    "--frames", str(n)))
         step = per_frame(lambda n: self.game_args("--script", script, "--frames", str(n)), "wp::Scene::Step*")
-        print("instructions per frame of a running round, headless (valgrind callgrind):")
+        print("instructions per frame of a running round, main thread, headless (valgrind callgrind), "
+              f"{rate:.1f} frames presented a second:")
         self.record("instructions per frame", "Ir", [game], [floor])
         print(f"  of which the scene's step (logic, without drawing): {step:.0f} Ir")
         self.rows.append(("instructions per frame in Scene::Step", "Ir", step, float("nan"), float("nan"), 1))

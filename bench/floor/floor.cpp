@@ -1,12 +1,13 @@
 // The floor of the game's figures: an empty SDL2 program that opens the window the game opens
 // (same title, size, flags and renderer choice) and presents cleared frames, and nothing else.
 //
-//   floor_window [--size WxH] [--frames N] [--quit-after S] [--moving]
+//   floor_window [--size WxH] [--frames N] [--quit-after S] [--moving [--presents-per-second R]]
 //
 // Still (the default) it presents once and then waits on events, as the game does on a screen
-// where nothing changes; --moving presents every frame at the display's rate, as during a
-// running round. Without a real screen (offscreen or dummy video) it steps 1/60 s per frame
-// without waiting, as the game does headless.
+// where nothing changes. --moving wakes every frame at the display's rate, as the game does
+// while its clock runs, and presents each frame, or only R frames a second (the game draws only
+// the frames in which something visible changed). Without a real screen (offscreen or dummy
+// video) it steps 1/60 s per frame without waiting, as the game does headless.
 
 #include <SDL.h>
 
@@ -24,6 +25,7 @@ struct Options {
     long frames = 0;         // 0: no limit
     double quitAfter = 0.0;  // seconds of frame time; 0: no limit
     bool moving = false;
+    double presentsPerSecond = 0.0;  // 0: every frame
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -36,6 +38,8 @@ bool Parse(int argc, char** argv, Options& options) {
             if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2) return false;
         } else if (arg == "--frames" && hasValue) {
             options.frames = std::atol(argv[++i]);
+        } else if (arg == "--presents-per-second" && hasValue) {
+            options.presentsPerSecond = std::atof(argv[++i]);
         } else if (arg == "--quit-after" && hasValue) {
             options.quitAfter = std::atof(argv[++i]);
         } else {
@@ -50,7 +54,8 @@ bool Parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: floor_window [--size WxH] [--frames N] [--quit-after S] [--moving]\n");
+        std::fprintf(stderr,
+                     "usage: floor_window [--size WxH] [--frames N] [--quit-after S] [--moving [--presents-per-second R]]\n");
         return 2;
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -89,6 +94,7 @@ int main(int argc, char** argv) {
     bool quit = false;
     long frames = 0;
     double wait = 0.0;
+    double presentDue = 0.0;  // frame time of the next present when presenting R a second
     while (!quit) {
         const double frameStart = now();
         SDL_Event event;
@@ -100,7 +106,14 @@ int main(int argc, char** argv) {
             if (event.type == SDL_QUIT) quit = true;
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) draw = true;
         }
-        if (draw || options.moving) {
+        const double frameTime = headless ? frames / 60.0 : frameStart - start;
+        bool present = draw;
+        if (options.moving && options.presentsPerSecond <= 0.0) present = true;
+        if (options.moving && options.presentsPerSecond > 0.0 && frameTime >= presentDue) {
+            present = true;
+            presentDue = frameTime + 1.0 / options.presentsPerSecond;
+        }
+        if (present) {
             SDL_SetRenderDrawColor(renderer, 0x22, 0x1D, 0x3D, 0xFF);
             SDL_RenderClear(renderer);
             SDL_RenderPresent(renderer);
@@ -113,7 +126,8 @@ int main(int argc, char** argv) {
             break;
         }
         if (options.moving) {
-            wait = vsync ? 0.0 : std::max(0.0, frameStart + refresh - now());
+            // Vsync held a presented frame back already; otherwise keep to the display's rate.
+            wait = vsync && present ? 0.0 : std::max(0.0, frameStart + refresh - now());
         } else {
             wait = 0.25;  // the game's longest idle wait
         }

@@ -1,7 +1,7 @@
-/* LD_PRELOAD probe for bench/floor/compare.py: writes the CLOCK_MONOTONIC time of the process's
-   first SDL_RenderPresent (or of its WP_PROBE_NTH-th one), in nanoseconds, to the file named by
-   WP_PROBE_FILE. Loaded into the game and the floor alike, it times both at the same point
-   without changing either. */
+/* LD_PRELOAD probe for bench/floor/compare.py: notes the CLOCK_MONOTONIC time, in nanoseconds,
+   of each SDL_RenderPresent of the process and writes them, one a line, to the file named by
+   WP_PROBE_FILE when the process ends normally. Loaded into the game and the floor alike, it
+   times both at the same points without changing either. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -10,18 +10,26 @@
 
 typedef struct SDL_Renderer SDL_Renderer;
 
+enum { kMaxPresents = 1 << 16 };
+static long long presents[kMaxPresents];
+static int presentCount = 0;
+
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     static void (*real)(SDL_Renderer*) = NULL;
-    static int presented = 0;
     if (!real) real = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
     real(renderer);
-    const char* nth = getenv("WP_PROBE_NTH");
-    if (++presented != (nth ? atoi(nth) : 1)) return;
+    if (presentCount == kMaxPresents) return;
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    presents[presentCount++] = (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+__attribute__((destructor)) static void WritePresents(void) {
+    /* Processes that never present (/usr/bin/time around the program) leave the file alone. */
+    if (presentCount == 0) return;
     const char* file = getenv("WP_PROBE_FILE");
     FILE* out = file ? fopen(file, "w") : NULL;
     if (!out) return;
-    struct timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    fprintf(out, "%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+    for (int i = 0; i < presentCount; ++i) fprintf(out, "%lld\n", presents[i]);
     fclose(out);
 }

@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "app/ScreenContext.h"
+#include "platform/engine/Text.h"
 #include "app/content/ScreenTexts.h"
 #include "app/menus/RulesPages.h"
 #include "menus/HelpScreen.h"
@@ -55,9 +56,9 @@ void Screens::Build() {
     settings = SettingsPopup::Build(c);
     suggestion = SuggestionPopup::Build(c, *menu.root);
     rate = RatePopup::Build(c, *settings.screen);
-    // The never-locked row of end-score choices stands on the turn screen, where the match's
-    // end score is shown between the rounds; the settings' own row is locked during a match.
-    if (Node* safe = turn.root->FindChild("SafeArea")) SettingsPopup::BuildOpenRow(*safe, c, *settings.screen, 0.2f);
+    // The never-locked row of end-score choices opens from the turn screen's end-score line;
+    // the settings' own row is locked during a match.
+    endScoreChooser = EndScoreChooser::Build(*turn.root, turn.endScore->GetNode(), c, *settings.screen);
 }
 
 void Screens::Connect() {
@@ -205,6 +206,11 @@ void Screens::ConnectSettings() {
     screen->_turnScreen = turn.root;
     screen->_endScoreWasChanged = [this] { EndScoreWasChanged(); };
     SetEndScoreLock(screen);
+    Node* chooser = endScoreChooser.root;
+    PopupAnimation* chooserAnimation = chooser->GetComponent<PopupAnimation>();
+    nav.AddPopup(*chooser, [chooserAnimation] { chooserAnimation->Hide(); });
+    endScoreChooser.openButton->ClickEvent().Add([&nav, chooser] { nav.Show(*chooser); });
+    endScoreChooser.okButton->ClickEvent().Add([chooserAnimation] { chooserAnimation->Hide(); });
     // The round's gear pauses the countdown (its first handler), then opens the settings.
     round.settingsButton->ClickEvent().Add([&nav, popup] { nav.Show(*popup); });
 

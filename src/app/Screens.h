@@ -17,6 +17,7 @@
 #include "app/menus/RulesScreen.h"
 #include "app/menus/ThemesScreen.h"
 #include "app/round/RoundScreen.h"
+#include "app/settings/EndScoreChooser.h"
 #include "app/settings/OtherGamesScreen.h"
 #include "app/settings/RatePopup.h"
 #include "app/settings/SettingsPopup.h"
@@ -56,6 +57,7 @@ public:
     DescriptionPopup::Parts description;
     RulesScreen::Parts rules;
     SettingsPopup::Parts settings;
+    EndScoreChooser::Parts endScoreChooser;  // on the turn screen
     SuggestionPopup::Parts suggestion;
     RatePopup::Parts rate;
 

@@ -6,7 +6,6 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Text.h"
 
-#include <algorithm>
 
 namespace wp {
 

@@ -53,6 +53,7 @@ std::unique_ptr<Component> SettingsScreen::Clone() const {
     copy->_selectedScoreColor = _selectedScoreColor;
     copy->_selectedScoreTextColor = _selectedScoreTextColor;
     copy->_listenToRecordButton = _listenToRecordButton;
+    copy->_recordingOffHint = _recordingOffHint;
     copy->_switchOn = _switchOn;
     copy->_switchOff = _switchOff;
     copy->_switchBtn = _switchBtn;
@@ -83,6 +84,7 @@ void SettingsScreen::Awake() {
         Log::Info("SETTINGS__ the microphone permission is no longer held; recording is switched off");
         DisableRecording();
     }
+    ShowRecordingSwitch(Game::sRecordingIsEnabled);
     UpdateScorePanel();
 }
 
@@ -217,6 +219,7 @@ void SettingsScreen::DisableRecording() {
 void SettingsScreen::ShowRecordingSwitch(bool on) {
     ShowSwitch(_switchBtn, on);
     if (_listenToRecordButton) _listenToRecordButton->SetActive(on);
+    if (_recordingOffHint) _recordingOffHint->SetActive(!on);
 }
 
 void SettingsScreen::ShowSwitch(Button* button, bool on) {

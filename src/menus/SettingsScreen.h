@@ -68,6 +68,7 @@ public:
     Color _selectedScoreColor{1.0f, 0.78f, 0.24f, 1.0f};
     Color _selectedScoreTextColor{0.09f, 0.08f, 0.18f, 1.0f};
     Node* _listenToRecordButton = nullptr;     // shown only while recording is on
+    Node* _recordingOffHint = nullptr;         // in its place while recording is off
     std::string _switchOn;                     // sprite of a switch that is on
     std::string _switchOff;                    // sprite of a switch that is off
     Button* _switchBtn = nullptr;              // the recording switch

@@ -10,6 +10,7 @@
 #include "platform/engine/ScrollView.h"
 #include "platform/system/Display.h"
 #include "ui/Navigator.h"
+#include "ui/PopupAnimation.h"
 
 namespace wp {
 
@@ -89,6 +90,11 @@ void ThemeItemsGenerator::OpenDescription(const ThemesTypeInfo& theme) {
 void ThemeItemsGenerator::ClosePopup() {
     if (!_descriptionPopup) return;
     Node& root = _descriptionRoot ? *_descriptionRoot : _descriptionPopup->GetNode();
+    // With its animation the popup shrinks away and removes itself at the end.
+    if (PopupAnimation* animation = root.GetComponent<PopupAnimation>()) {
+        animation->Hide();
+        return;
+    }
     if (_navigator) {
         _navigator->Hide(root);
     } else {

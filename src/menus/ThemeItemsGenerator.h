@@ -44,7 +44,7 @@ public:
     Game::Themes GetSelectedPackagesTypes() const override;
     // Fills the description popup from `theme` and shows it.
     void OpenDescription(const ThemesTypeInfo& theme);
-    // Hides the description popup.
+    // Hides the description popup (shrinking it away when its root has a PopupAnimation).
     void ClosePopup();
     // Rebuilds the rows, as each showing does.
     void UpdatePackages();

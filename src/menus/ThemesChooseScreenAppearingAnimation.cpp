@@ -10,6 +10,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Tween.h"
+#include "ui/ButtonsPushAnim.h"
+#include "ui/OutlineBtnsAnim.h"
 
 namespace wp {
 namespace {
@@ -82,19 +84,26 @@ void ThemesChooseScreenAppearingAnimation::OnDisable() {
 void ThemesChooseScreenAppearingAnimation::SetPlayButtonLive(bool live) {
     if (!playButton) return;
     // The push animation leaves its button dead while off; without one the control itself is.
-    for (int i = 0; i < playButton->ComponentCount(); ++i) {
-        Component& c = playButton->ComponentAt(i);
-        if (c.TypeName() == "ButtonsPushAnim") {
-            c.SetEnabled(live);
-            return;
-        }
+    if (ButtonsPushAnim* push = playButton->GetComponent<ButtonsPushAnim>()) {
+        push->SetEnabled(live);
+    } else if (Button* button = playButton->GetComponent<Button>()) {
+        button->SetEnabled(live);
     }
-    if (Button* button = playButton->GetComponent<Button>()) button->SetEnabled(live);
+}
+
+void ThemesChooseScreenAppearingAnimation::SetBackButtonLive(bool live) {
+    if (!backButton) return;
+    // An outlined back button fires from its animation, which must go quiet with it.
+    if (OutlineBtnsAnim* outline = backButton->GetNode().GetComponent<OutlineBtnsAnim>()) {
+        outline->SetEnabled(live);
+    } else {
+        backButton->SetEnabled(live);
+    }
 }
 
 void ThemesChooseScreenAppearingAnimation::SetInert(bool inert) {
     SetPlayButtonLive(!inert);
-    if (backButton) backButton->SetEnabled(!inert);
+    SetBackButtonLive(!inert);
     if (scrollView) scrollView->SetEnabled(!inert);
 }
 
@@ -120,7 +129,7 @@ Routine ThemesChooseScreenAppearingAnimation::Show() {
     }
     _running = false;
     SetPlayButtonLive(true);
-    if (backButton) backButton->SetEnabled(true);
+    SetBackButtonLive(true);
 }
 
 Routine ThemesChooseScreenAppearingAnimation::ChangeSpacing() {

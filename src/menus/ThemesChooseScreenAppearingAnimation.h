@@ -58,6 +58,7 @@ protected:
 private:
     GridLayout* Grid() const;
     void SetPlayButtonLive(bool live);
+    void SetBackButtonLive(bool live);
     void SetInert(bool inert);
 
     bool _running = false;    // the animation runs and may have to be undone

@@ -20,11 +20,15 @@ namespace wp {
 namespace {
 
 // The byte count of the first `codePoints` code points of UTF-8 `text` (all of it when shorter).
+// A run of continuation bytes longer than any code point has counts as further code points, so
+// text that is not UTF-8 is cut too.
 std::size_t CutAfterCodePoints(std::string_view text, int codePoints) {
     std::size_t at = 0;
+    int continuations = 0;
     for (int n = 0; at < text.size(); ++at) {
-        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
-        if (starts && n++ == codePoints) break;
+        const bool continues = (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80 && continuations < 3;
+        continuations = continues ? continuations + 1 : 0;
+        if (!continues && n++ == codePoints) break;
     }
     return at;
 }
@@ -53,17 +57,20 @@ CardWords CardReader::ParseCard(std::string_view text, std::string_view path) {
     while (true) {
         const std::size_t end = text.find('\n');
         std::string piece(text.substr(0, end));
-        // A line written with a carriage return ends in one; it is not part of the word.
-        if (!piece.empty() && piece.back() == '\r') piece.pop_back();
-        // A line of only spaces would deal an invisible word that must still be tapped.
-        const bool blank = std::all_of(piece.begin(), piece.end(), [](char c) {
-            return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-        });
+        // A line written with carriage returns ends in them; they are not part of the word.
+        while (!piece.empty() && piece.back() == '\r') piece.pop_back();
         if (const std::size_t cut = CutAfterCodePoints(piece, MAX_WORD_CODE_POINTS); cut < piece.size()) {
             Log::Error("ReadCard: a word of " + std::string(path) + " is longer than " + std::to_string(MAX_WORD_CODE_POINTS) +
                        " letters; it is cut");
             piece.resize(cut);
+            while (!piece.empty() && piece.back() == '\r') piece.pop_back();
         }
+        // A line of only spaces or control characters would deal an invisible word that must
+        // still be tapped.
+        const bool blank = std::all_of(piece.begin(), piece.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte <= ' ' || byte == 0x7F;
+        });
         const int slot = static_cast<int>(words.size());
         words.push_back(blank ? nullptr : std::make_shared<Word>(slot, std::move(piece)));
         if (end == std::string_view::npos) break;

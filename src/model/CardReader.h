@@ -23,8 +23,8 @@ public:
     static CardWords ReadCard(std::string_view mode, int cardIndex);
 
     // The words of the card file `text`: one slot per line, nullptr for a line that is empty or
-    // holds only spaces. A line's final carriage return is dropped, and a word longer than
-    // MAX_WORD_CODE_POINTS is cut there with an error line naming `path`.
+    // holds only spaces and control characters. Carriage returns at a line's end are dropped, and
+    // a word longer than MAX_WORD_CODE_POINTS is cut there with an error line naming `path`.
     static CardWords ParseCard(std::string_view text, std::string_view path);
 
     // Builds and sets the deck order of every theme of `selectedCardTypes`, in list order.

@@ -63,7 +63,8 @@ void Game::AddCardToRound(const CardView& card) {
     const std::shared_ptr<ThemesTypeInfo> theme = card.GetThemeType();
     _lastRoundCards.emplace_back(std::move(words), card.GetTypeIconSprite(), card.GetShownBgColor(),
                                  theme ? theme->GetSelectedWordColor() : Color{},
-                                 theme ? theme->GetWordTextColor() : Color{});
+                                 theme ? theme->GetWordTextColor() : Color{},
+                                 theme ? theme->GetSelectedTextColor() : Color{});
     _lastRoundScore += guessed;
     if (auto team = GetCurrTeam()) team->AddScore(guessed);
 }

@@ -26,6 +26,7 @@ public:
         std::string typeIconSprite;        // resource path of the small icon printed on cards
         std::string closedCardSprite;      // resource path of the closed card shown in a pause
         Color selectedWordColor;           // fill behind a guessed word
+        Color selectedTextColor;           // a guessed word's text, on that fill
         Color cardBgColor;                 // the card's theme-coloured background
         Color textColor;                   // the word texts
         PackagesDescriptionInfo packageDescription;
@@ -47,6 +48,8 @@ public:
     const std::string& GetClosedCardSprite() const { return _data.closedCardSprite; }
     // Colour behind a guessed word.
     Color GetSelectedWordColor() const { return _data.selectedWordColor; }
+    // Colour of a guessed word's text, on the guessed fill.
+    Color GetSelectedTextColor() const { return _data.selectedTextColor; }
     // Colour of the card's background.
     Color GetCardBgColor() const { return _data.cardBgColor; }
     // Colour of the word texts.

@@ -50,13 +50,14 @@ void Card::SetWords(const CardWords& words, std::shared_ptr<ThemesTypeInfo> type
 
     const Color selected = GetCardSelectedWordColor();
     const Color text = GetWordTextColor();
+    const Color guessedText = _type ? _type->GetSelectedTextColor() : text;
     for (std::size_t i = 0; i < _words.size(); ++i) {
         WordGraphic* place = _words[i];
         if (!place) continue;
         const bool used = i < shown.size();
         if (place->HasNode()) place->GetNode().SetActive(used);
         if (used)
-            place->SetWordInfo(static_cast<int>(i), shown[i], selected, text);
+            place->SetWordInfo(static_cast<int>(i), shown[i], selected, text, guessedText);
         else
             place->ClearWordInfo();
     }

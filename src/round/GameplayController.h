@@ -7,7 +7,9 @@
 // screen brings back the turn screen. Set the three Cards, `_timer`, `_scoresScreen` (the turn
 // screen's node), `_warningDialog` (the leave dialog's node), `_leaveButton` and `_yesButton`,
 // and `_microphone` (capture is skipped, with a log line, when it is null; it must outlive the
-// scene, whose teardown hides the screen and so ends a capture). Bind the buttons:
+// scene, whose teardown hides the screen and so ends a capture; its sound reaches the clip
+// through the app's per-frame work, and the controller keeps the clip to the round time it
+// counts). Bind the buttons:
 // leave -> LeaveButtonClicked, the dialog's yes -> YesButtonClickedFromDialog, its no ->
 // NoButtonClickedFromDialog, settings -> SettingsButtonClicked, rules -> RulesButtonClicked.
 // The settings and rules screens resume the countdown themselves when they close

@@ -106,9 +106,14 @@ bool Timer::RoundEndedElsewhere() {
 float Timer::SecondsUntilWake() const {
     if (!_timerIsRunning) return Component::SecondsUntilWake();
     if (_timeRemaining <= 0.0f) return 0.0f;  // the round ends on the next frame
-    // The number changes, and the warning colour, the warning sound and the time out fall, as
-    // the time left passes below a whole second; the loop wakes just after that.
-    return _timeRemaining - std::floor(_timeRemaining) + WAKE_MARGIN_SECONDS;
+    // The number changes as the time left passes below a whole second, and the warning colour,
+    // the warning sound's window and the time out have moments of their own; the loop wakes
+    // just after the next of them.
+    float until = _timeRemaining - std::floor(_timeRemaining);
+    for (float moment : {LOW_TIMER_SECONDS, WARNING_SOUND_SECONDS, WARNING_SOUND_MIN_SECONDS}) {
+        if (_timeRemaining > moment) until = std::min(until, _timeRemaining - moment);
+    }
+    return until + WAKE_MARGIN_SECONDS;
 }
 
 void Timer::SetLowColors() {
@@ -167,7 +172,11 @@ Routine Timer::WaitForDialogsAnim(bool pause) {
 
 Routine Timer::ShowClosedCard(bool paused) {
     _closedCardAnimStarted = true;
-    ScopeGuard done([this] { _closedCardAnimStarted = false; });
+    // However the turn ends (a round closed halfway), the top card is left whole.
+    ScopeGuard done([this] {
+        _closedCardAnimStarted = false;
+        if (_playableCard) _playableCard->SetLocalScale({1.0f, 1.0f, 1.0f});
+    });
     if (SfxSounds::instance) SfxSounds::instance->PlayCardSwipeSound();
 
     const Card* card = _playableCard ? _playableCard->GetComponent<Card>() : nullptr;
@@ -185,7 +194,15 @@ Routine Timer::ShowClosedCard(bool paused) {
             Log::Error("Timer: the closed card has no animation player for " + name);
     }
 
-    co_await WaitSeconds(CLOSED_CARD_SECONDS);
+    if (!paused) {
+        // Opening, the top card is what turns in: its words show once it faces the players,
+        // halfway through the turn, not after it.
+        co_await WaitSeconds(CLOSED_CARD_SECONDS * 0.5f);
+        SetActive(_playableCard, true);
+        co_await WaitSeconds(CLOSED_CARD_SECONDS * 0.5f);
+    } else {
+        co_await WaitSeconds(CLOSED_CARD_SECONDS);
+    }
 
     if (_playableCard) {
         if (auto* own = _playableCard->GetComponent<AnimationPlayer>()) own->SetEnabled(false);

@@ -76,7 +76,8 @@ public:
     float SecondsUntilWake() const override;
     // Writes the number: 0 with no time left, otherwise the whole seconds left plus one.
     void DisplayTime();
-    // The closed-card animation: closing when `paused`, opening otherwise.
+    // The closed-card animation: closing when `paused`, opening otherwise; opening shows the top
+    // card again halfway through the turn, when it faces the players.
     Routine ShowClosedCard(bool paused);
 
 protected:

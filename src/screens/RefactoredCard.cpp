@@ -51,7 +51,8 @@ void RefactoredCard::UpdateContent(const CardData& item) {
         Text* text = _words[i];
         if (!text) continue;
         const Word* word = i < c._words.size() ? c._words[i].get() : nullptr;
-        text->SetColor(c._textColor);
+        // A guessed word is written in the guessed text colour, which reads on its fill.
+        text->SetColor(word && word->IsGuessed() ? c._selectedTextColor : c._textColor);
         text->SetText(word ? std::to_string(i + 1) + ". " + word->GetWord() : std::string());
         Node* slot = text->GetNode().Parent();
         Image* mark = slot ? slot->GetComponent<Image>() : nullptr;

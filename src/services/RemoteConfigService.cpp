@@ -4,8 +4,7 @@
 #include "core/MainThread.h"
 #include "platform/net/HttpClient.h"
 #include "services/GameServicesCore.h"
-
-#include <nlohmann/json.hpp>
+#include "services/RemoteConfigAnswer.h"
 
 namespace wp {
 namespace {
@@ -18,27 +17,9 @@ struct Fetched {
 };
 
 Fetched Parse(const std::string& body) {
-    Fetched result;
-    const auto json = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) {
-        result.why = "the answer is not valid JSON";
-        return result;
-    }
-    if (!json.is_object()) {
-        result.why = "the answer is not a JSON object";
-        return result;
-    }
-    std::size_t skipped = 0;
-    for (const auto& [key, value] : json.items()) {
-        if (value.is_string())
-            result.values[key] = value.get<std::string>();
-        else
-            ++skipped;
-    }
-    if (skipped > 0)
-        Log::Error("RemoteConfig_ " + std::to_string(skipped) + " values that are not text were ignored");
-    result.ok = true;
-    return result;
+    RemoteConfigAnswer answer = RemoteConfigAnswer::Parse(body);
+    if (!answer.Why().empty()) return {false, {}, answer.Why()};
+    return {true, answer.TakeValues(), {}};
 }
 
 Fetched Fetch(const HttpClient& http, const std::string& url) {

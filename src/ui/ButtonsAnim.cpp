@@ -26,6 +26,7 @@ Routine ButtonsAnim::Wait(std::function<void()> callback) {
 
 void ButtonsAnim::ResetTime() {
     timer = 0.0f;
+    _landed = false;
     if (rectTr) {
         currentStartPos = rectTr->AnchoredPosition();
     }
@@ -47,14 +48,19 @@ void ButtonsAnim::SlideTo(Vec2 target) {
     currentStartPos = rectTr->AnchoredPosition();
     currentTargetPos = target;
     timer = 0.0f;
+    _landed = false;
 }
 
 void ButtonsAnim::Update(float dt) {
-    if (!_hasOrigin || timer > transitionDuration) {
+    if (!_hasOrigin || _landed) {
         return;
     }
-    const float t = transitionDuration <= 0.0f ? 1.0f : Clamp01(timer / transitionDuration);
+    // Stepping only while the timer is within the duration would stop short of the target (at
+    // 60 frames a second a 0.08 s slide ends at 5/6 of its way); the frame after lands on it.
+    const bool past = transitionDuration <= 0.0f || timer > transitionDuration;
+    const float t = past ? 1.0f : Clamp01(timer / transitionDuration);
     rectTr->SetAnchoredPosition(Lerp(currentStartPos, currentTargetPos, t));
+    _landed = t >= 1.0f;
     timer += dt;
 }
 
@@ -67,6 +73,7 @@ void ButtonsAnim::OnDisable() {
     rectTr->SetAnchoredPosition(originAnchoredPos);
     currentStartPos = currentTargetPos = originAnchoredPos;
     timer = transitionDuration + 1.0f;  // no slide in progress
+    _landed = true;
 }
 
 void ButtonsAnim::OnPointerDown(const PointerEvent&) {

@@ -31,7 +31,7 @@ public:
 
     std::unique_ptr<Component> Clone() const override;
     unsigned PointerInterests() const override { return kPointerPress; }
-    bool WantsNextFrame() const override { return _hasOrigin && timer <= transitionDuration; }
+    bool WantsNextFrame() const override { return _hasOrigin && !_landed; }
 
     // Calls `callback` once, transitionDuration + 0.15 s from now (the routine Wait).
     void CallOnClickWhenBtnWillBeReleased(std::function<void()> callback);
@@ -52,6 +52,7 @@ private:
     void SlideTo(Vec2 target);
 
     bool _hasOrigin = false;
+    bool _landed = true;  // the slide in progress has reached its target
 };
 
 }  // namespace wp

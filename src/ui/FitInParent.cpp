@@ -16,8 +16,12 @@ void FitInParent::OnLayout() {
     if (!node.Parent()) return;
     const Vec2 room = node.Parent()->Size();
     if (room == _fittedRoom) return;
-    const float scale = FitScale(node.Size(), room, _maxScale);
+    if (_ownSize.x < 0.0f) _ownSize = node.SizeDelta();
+    const float scale = FitScale(_ownSize, room, _maxScale);
     node.SetLocalScale({scale, scale, 1.0f});
+    float height = _ownSize.y;
+    if (scale > 0.0f && _maxStretch > 1.0f) height = std::clamp(room.y / scale, _ownSize.y, _ownSize.y * _maxStretch);
+    node.SetSizeDelta({_ownSize.x, height});
     _fittedRoom = room;
 }
 

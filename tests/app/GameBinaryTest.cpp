@@ -121,7 +121,7 @@ TEST_F(GameBinaryTest, PlayButtonPlaysARoundAndTheDeckGoesOnInTheNextRun) {
     // the menu's play button, theme selection's play button at the bottom once its first showing
     // is over, team entry's play button and the turn screen's start button; the round runs out.
     const fs::path script = Write(
-        "round.txt", "1.5 key Escape\n2.3 tap 270 614\n4.8 tap 270 887\n5.4 tap 270 592\n6.0 tap 270 800\n72 quit\n");
+        "round.txt", "1.5 key Escape\n2.3 tap 270 614\n5.6 tap 270 887\n6.2 tap 270 592\n6.8 tap 270 800\n73 quit\n");
     const auto playRound = [&]() -> std::vector<std::string> {
         fs::remove(dir / "data" / "wordparty.log");
         EXPECT_EQ(Run("--lang en --data-dir " + Quoted(dir / "data") + " --script " + Quoted(script)), 0) << errors;

@@ -79,8 +79,8 @@ TEST(MatchRunTest, TwoTeamsPlayAWholeMatchToTheResultsAndStartANewOne) {
 
     Script s;
     s.At(1.0, std::string("tap ") + MENU_PLAY);
-    s.At(3.5, std::string("tap ") + THEMES_PLAY);
-    const double o = 3.6;  // team entry is shown
+    s.At(4.5, std::string("tap ") + THEMES_PLAY);  // once the list's first showing is over
+    const double o = 4.6;  // team entry is shown
     s.At(o + 0.8, std::string("tap ") + TEAM_1);
     s.At(o + 0.9, "type Արամ");
     s.At(o + 1.0, "key Return");

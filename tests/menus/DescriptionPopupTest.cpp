@@ -49,7 +49,7 @@ TEST(DescriptionPopupTest, RowsOpenTheirThemesTextsLayoutAndPlayControl) {
         const std::string name(CardPackageTypeName(c.type));
         SCOPED_TRACE(name);
         f.Tap(f.Row(c.type)->GetNode());
-        f.Run(0.1f);
+        f.Run(0.3f);  // grown in
         ASSERT_TRUE(f.popup.root->ActiveInHierarchy());
         const Seen seen = Read(*f.popup.description);
         EXPECT_EQ(seen.name, "Name " + name);
@@ -59,7 +59,7 @@ TEST(DescriptionPopupTest, RowsOpenTheirThemesTextsLayoutAndPlayControl) {
         EXPECT_EQ(seen.shortLayout, c.shortLayout);
         EXPECT_EQ(seen.play, c.play);
         f.parts.generator->ClosePopup();
-        f.Run(0.1f);
+        f.Run(0.5f);  // shrunk away
         EXPECT_FALSE(f.popup.root->ActiveInHierarchy());
     }
 }

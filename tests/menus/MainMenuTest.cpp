@@ -118,24 +118,24 @@ TEST(MainMenuTest, TheRoadGoesMenuThemesAndBackOneStepAtATime) {
     EXPECT_EQ(app.navigator.TopScreen(), s.menu.root);
     app.Run(1.0f);
     app.Tap(s.menu.playButton->GetNode());
-    app.Run(0.1f);
+    app.Run(0.7f);  // the click comes once the button has risen
     EXPECT_EQ(app.navigator.TopScreen(), s.themes.root);
     app.Run(3.0f);
     app.Tap(s.themes.generator->Rows().front()->GetNode());
-    app.Run(0.1f);
+    app.Run(0.7f);  // the click comes once the button has risen
     EXPECT_EQ(app.navigator.TopPopup(), s.description.root);
     app.Press(Key::Escape);
-    app.Run(0.1f);
+    app.Run(0.7f);  // the click comes once the button has risen
     EXPECT_EQ(app.navigator.TopPopup(), nullptr);
     EXPECT_EQ(app.navigator.TopScreen(), s.themes.root);
     app.Press(Key::Escape);
-    app.Run(0.1f);
+    app.Run(0.7f);  // the click comes once the button has risen
     EXPECT_EQ(app.navigator.TopScreen(), s.menu.root);
     app.Tap(s.menu.rulesButton->GetNode());
-    app.Run(0.5f);
+    app.Run(1.0f);
     EXPECT_EQ(app.navigator.TopPopup(), s.rules.root);
     app.Press(Key::Escape);
-    app.Run(0.5f);
+    app.Run(1.0f);
     EXPECT_EQ(app.navigator.TopPopup(), nullptr);
     EXPECT_EQ(app.navigator.TopScreen(), s.menu.root);
 }

@@ -25,7 +25,7 @@ struct RulesFixture {
     RulesFixture() {
         app.Run(1.0f);
         app.Tap(app.screens->menu.rulesButton->GetNode());
-        app.Run(0.5f);
+        app.Run(1.0f);  // the click once the button has risen, then the slide up
     }
     PageSwiper& Swiper() { return *app.screens->rules.swiper; }
     float StripX() { return Swiper().GetNode().LocalPosition().x; }
@@ -138,7 +138,7 @@ void StartRound(ScreensFixture& app) {
     app.Tap(app.screens->menu.playButton->GetNode());
     app.Run(3.0f);
     app.Tap(app.screens->themes.playButton->GetNode());
-    app.Run(0.2f);
+    app.Run(0.5f);  // its click comes once the button has risen
     app.Tap(app.screens->teams.playButton->GetNode());
     app.Run(0.2f);
     app.Tap(app.screens->turn.playButton->GetNode());
@@ -157,6 +157,9 @@ TEST(RulesTest, RulesOpenedInARoundPauseItAndClosingThemResumesItAfterTheDialogD
     const float left = timer.GetRemainingTime();
 
     app.Tap(app.screens->rules.closeButton->GetNode());
+    HelpScreen& help = *app.screens->rules.help;
+    for (int frames = 0; !help._animStarted && frames < 60; ++frames) app.scene.Step(FRAME);
+    ASSERT_TRUE(help._animStarted) << "the close button never closed the rules";
     app.Run(0.15f);
     EXPECT_FALSE(timer.IsRunning());
     app.Run(0.1f);
@@ -199,9 +202,9 @@ TEST(RulesTest, ClosingTheRulesFromTheMenuTouchesNoCountdown) {
     app.Run(0.5f);
     ASSERT_EQ(app.navigator.TopScreen(), app.screens->menu.root);
     app.Tap(app.screens->menu.rulesButton->GetNode());
-    app.Run(0.5f);
+    app.Run(1.0f);
     app.Tap(app.screens->rules.closeButton->GetNode());
-    app.Run(0.6f);
+    app.Run(1.0f);
     EXPECT_FALSE(app.screens->rules.root->ActiveSelf());
     EXPECT_FALSE(app.screens->round.timer->IsRunning());
     EXPECT_FALSE(app.log.Has(LogLevel::Error, "Timer"));
@@ -223,9 +226,10 @@ TEST(RulesTest, TheVeilAndTheCrossCloseTheRulesAndTheyOpenAgainFromBelow) {
         } else {
             f.app.Tap(*closer);
         }
-        f.app.Run(0.4f);
+        f.app.Run(1.0f);
         EXPECT_FALSE(f.app.screens->rules.root->ActiveSelf());
         f.app.Tap(f.app.screens->menu.rulesButton->GetNode());
+        for (int frames = 0; !help._animStarted && frames < 60; ++frames) f.app.scene.Step(FRAME);
         f.app.Run(0.05f);
         EXPECT_LT(panel.Position().y, resting);  // on its way up
         f.app.Run(0.4f);

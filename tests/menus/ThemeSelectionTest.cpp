@@ -9,6 +9,8 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Text.h"
+#include "ui/ButtonsPushAnim.h"
+#include "ui/OutlineBtnsAnim.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +97,16 @@ struct Moment {
     bool alreadyShown;
 };
 
+// Whether a finger on the button would lead to its click: its feedback animation is live.
+bool Responds(const Button& button) {
+    const Node& node = button.GetNode();
+    if (const auto* push = node.GetComponent<ButtonsPushAnim>()) return push->IsLive() && button.IsInteractable();
+    if (const auto* outline = node.GetComponent<OutlineBtnsAnim>()) return outline->IsLive() && button.IsInteractable();
+    return button.IsLive();
+}
+
 Moment Now(const ThemesFixture& f) {
-    return {f.parts.playButton->IsLive(), f.parts.backButton->IsLive(), f.parts.scrollView->IsLive(),
+    return {Responds(*f.parts.playButton), Responds(*f.parts.backButton), f.parts.scrollView->IsLive(),
             ThemesChooseScreenAppearingAnimation::_sAlreadyShown};
 }
 
@@ -180,8 +190,8 @@ TEST(ThemeSelectionTest, LeavingDuringTheFirstShowingLeavesNothingDeadOrOutOfPla
         const float setUpGap = f.parts.content->GetComponent<GridLayout>()->Spacing().x;
         f.Show(leaveAt);
         f.Hide();
-        EXPECT_TRUE(f.parts.playButton->IsEnabled());
-        EXPECT_TRUE(f.parts.backButton->IsEnabled());
+        EXPECT_TRUE(f.parts.playButton->GetNode().GetComponent<ButtonsPushAnim>()->IsEnabled());
+        EXPECT_TRUE(f.parts.backButton->GetNode().GetComponent<OutlineBtnsAnim>()->IsEnabled());
         EXPECT_TRUE(f.parts.scrollView->IsEnabled());
         f.Show(3.0f);
         const Moment after = Now(f);

@@ -31,6 +31,7 @@ TEST_F(CardReaderTest, FileFormatGivesOneSlotPerLine) {
         {"carriage returns end no word", "a\r\nb\r", {"a", "b"}, 2},
         {"a blank line written with a carriage return", "a\r\n\r\nc", {"a", "-", "c"}, 2},
         {"a line of spaces is blank", "a\n \t \nc", {"a", "-", "c"}, 2},
+        {"so is one of control characters", std::string("a\n\0\x01\r\r\nc", 8), {"a", "-", "c"}, 2},
         {"spaces inside a name stay", "a\r\nice cream\r", {"a", "ice cream"}, 2},
         {"one word", "word", {"word"}, 1},
         {"empty file", "", {"-"}, 0},

@@ -91,6 +91,7 @@ TEST_F(GameTest, CardsLeavingTheTableScoreTheirGuessedWordsAtOnce) {
         EXPECT_EQ(kept._bgColor, card.bgColor);
         EXPECT_EQ(kept._selectedColor, card.theme->GetSelectedWordColor());
         EXPECT_EQ(kept._textColor, card.theme->GetWordTextColor());
+        EXPECT_EQ(kept._selectedTextColor, card.theme->GetSelectedTextColor());
     }
     EXPECT_EQ(game->GetRoundCards().size(), std::size(cases));
 }

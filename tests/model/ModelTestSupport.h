@@ -85,6 +85,7 @@ inline std::shared_ptr<ThemesTypeInfo> MakeTheme(CardPackageType type, int count
     data.totalCardsCount = count;
     data.typeIconSprite = "pictures/cards/theme.svg";
     data.selectedWordColor = {0.5f, 0.0f, 0.0f, 1.0f};
+    data.selectedTextColor = {0.1f, 0.0f, 0.0f, 1.0f};
     data.textColor = {0.0f, 0.0f, 0.5f, 1.0f};
     data.cardBgColor = {0.0f, 0.5f, 0.0f, 1.0f};
     return std::make_shared<ThemesTypeInfo>(std::move(data));

@@ -103,7 +103,7 @@ TEST(NavigatorTest, EscapeOnTheRoundOpensTheLeaveDialogAndEscapeAgainGoesOn) {
     app.Tap(app.screens->menu.playButton->GetNode());
     app.Run(3.0f);  // theme selection's first showing
     app.Tap(app.screens->themes.playButton->GetNode());
-    app.Run(0.2f);
+    app.Run(0.5f);  // its click comes once the button has risen
     app.Tap(app.screens->teams.playButton->GetNode());
     app.Tap(app.screens->turn.playButton->GetNode());
     app.Run(0.5f);

@@ -84,7 +84,7 @@ TEST_F(OversizedContentTest, AHugeScreenTextTakesNoMoreThanTheScreenCouldShow) {
         SCOPED_TRACE(c.name);
         test::LogCapture log;
         const TextCache::Entry& entry = cache.Get({c.text, 28, false, c.wrapWidth, LineAlign::Center});
-        ASSERT_NE(entry.texture, nullptr);
+        ASSERT_NE(cache.TextureOf(entry), nullptr);
         EXPECT_LE(entry.width, TextLayout::MAX_SIDE);
         EXPECT_LE(entry.height, TextLayout::MAX_SIDE);
         EXPECT_EQ(log.Count(LogLevel::Error, "larger than any screen"), 1) << log.Text();

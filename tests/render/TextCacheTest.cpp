@@ -37,7 +37,7 @@ TEST_F(TextCacheTest, RendersEachTextOnceUntilWhatDecidesItsPixelsChanges) {
     TextCache cache(target, *fonts);
     TextCache::Key key{"Թիմ 1 · Team 1", 24, false, 0, LineAlign::Left};
     const TextCache::Entry& first = cache.Get(key);
-    ASSERT_NE(first.texture, nullptr);
+    ASSERT_NE(cache.TextureOf(first), nullptr);
     EXPECT_GT(first.width, 0);
     for (int frame = 0; frame < 5; ++frame) {
         cache.Get(key);
@@ -69,10 +69,24 @@ TEST_F(TextCacheTest, ReleasesTextsNoLongerDrawn) {
     EXPECT_EQ(cache.RenderCount(), 2u);
 }
 
+TEST_F(TextCacheTest, BehindASoftwareRendererATextIsKeptOnceAsPixelsUntilATextureIsAsked) {
+    TextCache cache(target, *fonts);
+    const TextCache::Entry& entry = cache.Get({"Բառ word", 24, true, 0, LineAlign::Left});
+    ASSERT_NE(entry.pixels, nullptr);
+    EXPECT_EQ(entry.texture, nullptr);
+    SDL_Texture* texture = cache.TextureOf(entry);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(cache.TextureOf(entry), texture);
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, entry.width);
+    EXPECT_EQ(height, entry.height);
+}
+
 TEST_F(TextCacheTest, EmptyTextHasNoTexture) {
     TextCache cache(target, *fonts);
     const TextCache::Entry& entry = cache.Get({"", 20, false, 0, LineAlign::Left});
-    EXPECT_EQ(entry.texture, nullptr);
+    EXPECT_EQ(cache.TextureOf(entry), nullptr);
     EXPECT_EQ(cache.RenderCount(), 0u);
 }
 

@@ -79,6 +79,59 @@ TEST_F(CardTest, MarkingFourAndRemovingOneLeavesThreeAndDoesNotFinishTheCard) {
     EXPECT_EQ(top->_words[2]->_bgColorImage->GetColor().a, 0.0f);
 }
 
+TEST_F(CardTest, AMarkedWordDiffersByItsFillItsTextColourAndATick) {
+    const ThemesTypeInfo& med = *Theme(CardPackageType::MED);
+    WordGraphic& place = *top->_words[0];
+    EXPECT_FALSE(place._tick->GetNode().ActiveSelf());
+    place.OnSelect();
+    EXPECT_EQ(place._bgColorImage->GetColor(), med.GetSelectedWordColor());
+    EXPECT_EQ(place._cardWord->GetColor(), med.GetSelectedTextColor());
+    EXPECT_TRUE(place._tick->GetNode().ActiveSelf());
+    EXPECT_EQ(place._tick->GetColor(), med.GetSelectedTextColor());
+    place.OnSelect();
+    EXPECT_EQ(place._bgColorImage->GetColor().a, 0.0f);
+    EXPECT_EQ(place._cardWord->GetColor(), med.GetWordTextColor());
+    EXPECT_FALSE(place._tick->GetNode().ActiveSelf());
+}
+
+TEST_F(CardTest, AHeldWordPlaceLooksPressedUntilTheFingerLiftsOrLeaves) {
+    const ThemesTypeInfo& med = *Theme(CardPackageType::MED);
+    WordGraphic& place = *top->_words[1];
+    const Vec2 at = place.GetNode().GetWindowQuad().At(0.5f, 0.5f);
+    const Vec2 off = cardNodes[0]->GetWindowQuad().At(0.5f, -0.5f);
+    scene.Input().Post(InputEvent::Down(at));
+    Step(1);
+    EXPECT_TRUE(place.IsPressed());
+    EXPECT_FLOAT_EQ(place.GetNode().LocalScale().x, WordGraphic::PRESSED_SCALE);
+    EXPECT_FLOAT_EQ(place._bgColorImage->GetColor().a, WordGraphic::PRESSED_HIGHLIGHT);
+    EXPECT_FALSE(place.IsGuessed()) << "marked when lifted, not before";
+    scene.Input().Post(InputEvent::Move(off));
+    Step(1);
+    EXPECT_FALSE(place.IsPressed()) << "the finger slid off";
+    scene.Input().Post(InputEvent::Move(at));
+    Step(1);
+    EXPECT_TRUE(place.IsPressed()) << "and back";
+    scene.Input().Post(InputEvent::Up(at));
+    Step(1);
+    EXPECT_FALSE(place.IsPressed());
+    EXPECT_FLOAT_EQ(place.GetNode().LocalScale().x, 1.0f);
+    EXPECT_TRUE(place.IsGuessed());
+    EXPECT_EQ(place._bgColorImage->GetColor(), med.GetSelectedWordColor());
+
+    // A place that takes no touches (the card finished, the time up) does not look pressed,
+    // and one held when touches end lets go.
+    scene.Input().Post(InputEvent::Down(at));
+    Step(1);
+    ASSERT_TRUE(place.IsPressed());
+    top->EnableTouches(false);
+    EXPECT_FALSE(place.IsPressed());
+    scene.Input().Post(InputEvent::Up(at));
+    scene.Input().Post(InputEvent::Down(at));
+    Step(1);
+    EXPECT_FALSE(place.IsPressed());
+    EXPECT_EQ(place._bgColorImage->GetColor(), med.GetSelectedWordColor());
+}
+
 TEST_F(CardTest, ATapOnAWordOfTheTopCardMarksIt) {
     Tap(top->_words[1]->GetNode());
     EXPECT_TRUE(top->_words[1]->IsGuessed());

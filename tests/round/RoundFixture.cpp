@@ -195,6 +195,7 @@ RoundFixture::RoundFixture() : savedServices(ModelServices::Current()) {
         const float shade = 0.1f * static_cast<float>(type);
         data.cardBgColor = {shade, 0.5f, 0.5f, 1.0f};
         data.selectedWordColor = {0.2f, 0.8f, shade, 1.0f};
+        data.selectedTextColor = {0.9f, 0.1f, shade, 1.0f};
         data.textColor = {0.1f, 0.1f, shade, 1.0f};
         themes[type] = std::make_shared<ThemesTypeInfo>(data);
     }
@@ -220,6 +221,10 @@ Card* RoundFixture::BuildCard(Node* node) {
         Text& label = place->CreateChild("Label")->AddComponent<Text>();
         label.SetRaycastTarget(false);
         word._cardWord = &label;
+        Text& tick = place->CreateChild("Tick")->AddComponent<Text>();
+        tick.SetRaycastTarget(false);
+        tick.GetNode().SetActive(false);
+        word._tick = &tick;
         card._words.push_back(&word);
     }
     Node* dark = node->CreateChild("Dark");

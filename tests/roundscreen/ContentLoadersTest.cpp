@@ -4,12 +4,16 @@
 #include "app/content/ThemeRecords.h"
 #include "model/ThemesTypeInfo.h"
 #include "platform/base/FileResourceLoader.h"
+#include "support/Contrast.h"
 #include "support/LogCapture.h"
 #include "roundscreen/MemoryResources.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 
 namespace wp {
 namespace {
@@ -57,12 +61,38 @@ TEST_P(ShippedPack, HoldsTheRoundScreenTexts) {
     EXPECT_TRUE(log.Lines(LogLevel::Error).empty());
 }
 
+TEST_P(ShippedPack, AGuessedWordStandsOutAndEveryWordReadsOnEveryTheme) {
+    using test::Contrast;
+    using test::Over;
+    test::LogCapture log;
+    const ThemeRecords::Records records = ThemeRecords::Load(Pack(GetParam()));
+    ASSERT_EQ(records.size(), 6u);
+    std::ostringstream table;
+    table << GetParam() << " theme      marked/unmarked  text/unmarked  text/marked\n";
+    for (const auto& record : records) {
+        const ThemesTypeInfo& r = *record;
+        const Color card = r.GetCardBgColor();
+        const Color band = Over(r.GetSelectedWordColor(), card);
+        const double states = Contrast(band, card);
+        const double unmarked = Contrast(r.GetWordTextColor(), card);
+        const double marked = Contrast(r.GetSelectedTextColor(), band);
+        const std::string name(CardPackageTypeName(r.GetPackageType()));
+        char row[96];
+        std::snprintf(row, sizeof row, "%-10s %9.2f:1 %12.2f:1 %11.2f:1\n", name.c_str(), states, unmarked, marked);
+        table << row;
+        EXPECT_GE(states, 3.0) << name << ": a marked word must stand out from the unmarked ones";
+        EXPECT_GE(unmarked, 4.5) << name << ": unmarked words must read on the card";
+        EXPECT_GE(marked, 4.5) << name << ": marked words must read on their band";
+    }
+    std::cout << table.str();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedPack, ::testing::Values("en", "hy"));
 
 // One valid record, with `field` replaced by `value` (raw JSON).
 std::string ThemesWith(const std::string& field, const std::string& value) {
     std::string record = R"({"type": "LAW", "total_cards_count": 60,
-        "card_bg_color": [0.3, 0.1, 0.5, 1.0], "selected_word_color": [0.2, 0.0, 0.3, 1.0],
+        "card_bg_color": [0.3, 0.1, 0.5, 1.0], "selected_word_color": [0.2, 0.0, 0.3, 1.0], "selected_text_color": [0.9, 0.8, 1, 1],
         "text_color": [1, 1, 1, 1], "theme_icon": "pictures/themes/law.svg",
         "type_icon": "pictures/cards/law.svg", "closed_card": "pictures/closed_card/purple.svg",
         "kept_on": false,
@@ -124,6 +154,7 @@ TEST(ThemeRecordsTest, AGoodRecordIsReadFieldByField) {
     EXPECT_EQ(r.GetPackageType(), CardPackageType::LAW);
     EXPECT_EQ(r.GetCardBgColor(), (Color{0.3f, 0.1f, 0.5f, 1.0f}));
     EXPECT_EQ(r.GetSelectedWordColor(), (Color{0.2f, 0.0f, 0.3f, 1.0f}));
+    EXPECT_EQ(r.GetSelectedTextColor(), (Color{0.9f, 0.8f, 1.0f, 1.0f}));
     EXPECT_EQ(r.GetTypeIcon(), "pictures/cards/law.svg");
     const PackagesDescriptionInfo& d = r.GetPackageDescriptionInfo();
     EXPECT_EQ(d._name, "Law");

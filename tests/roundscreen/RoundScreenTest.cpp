@@ -4,9 +4,12 @@
 #include "app/round/ClosedCardStates.h"
 #include "ui/FitInParent.h"
 #include "ui/TextFitter.h"
+#include "ui/TextGroupFitter.h"
+#include "app/round/TimeUpBanner.h"
 #include "app/round/TimerRing.h"
 #include "platform/engine/AnimationPlayer.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "platform/render/FrameLoop.h"
@@ -15,6 +18,7 @@
 #include "round/GameplayController.h"
 #include "round/Timer.h"
 #include "round/WordGraphic.h"
+#include "support/Contrast.h"
 #include "support/LogCapture.h"
 #include "roundscreen/RoundFixture.h"
 
@@ -58,6 +62,23 @@ TEST(RoundScreenTest, ControlsAreLargeEnoughToTouchAndStayInTheSafeArea) {
     EXPECT_LT(top.y + top.height, Bounds(f.parts.pauseButton->GetNode()).y);
 }
 
+TEST(RoundScreenTest, AHeldControlSinksAtOnceAndItsClickIsNotDelayed) {
+    test::RoundFixture f("en", {540, 960});
+    f.StartRound();
+    Node& pause = f.parts.pauseButton->GetNode();
+    const Vec2 rest = pause.AnchoredPosition();
+    const Vec2 at = pause.GetWindowQuad().At(0.5f, 0.5f);
+    f.scene.Input().Post(InputEvent::Down(at));
+    f.Run(0.1f);
+    EXPECT_FLOAT_EQ(pause.AnchoredPosition().y, rest.y - 12.0f) << "held down";
+    EXPECT_TRUE(f.parts.timer->IsRunning());
+    f.scene.Input().Post(InputEvent::Up(at));
+    f.scene.Step(test::RoundFixture::FRAME);
+    EXPECT_TRUE(f.parts.playButton->GetNode().ActiveSelf()) << "paused on the finger's release";
+    f.Run(0.2f);
+    EXPECT_FLOAT_EQ(pause.AnchoredPosition().y, rest.y) << "back at rest";
+}
+
 TEST(RoundScreenTest, WordsAreLargeAndTheStackShrinksOnShortDisplays) {
     RoundFixture tall("en", {1080, 1920});
     RoundFixture shortOne("en", {1080, 1920}, {0, 300, 0, 200});
@@ -66,7 +87,7 @@ TEST(RoundScreenTest, WordsAreLargeAndTheStackShrinksOnShortDisplays) {
         const Card& top = *f->parts.cards[0];
         ASSERT_EQ(top._words.size(), 5u);
         for (const WordGraphic* place : top._words) {
-            EXPECT_GE(place->_cardWord->FontSize(), 60.0f * TextFitter::MIN_SCALE);
+            EXPECT_GE(place->_cardWord->FontSize(), RoundScreen::WORD_FONT_SIZE * TextGroupFitter::MIN_SCALE);
             EXPECT_TRUE(place->GetNode().ActiveInHierarchy());
             EXPECT_GE(Bounds(place->GetNode()).height / f->scene.PixelsPerLayoutUnit(), 140.0f * 0.8f);
         }
@@ -172,22 +193,104 @@ TEST(RoundScreenTest, TheLeaveDialogPausesAndNoResumesYesEndsTheRound) {
     EXPECT_EQ(Game::instance->GetLastRoundScore(), 1);
 }
 
-TEST(RoundScreenTest, AtTimeOutTheBannerShowsUntilTheScreenClosesAndTheNextRoundHidesIt) {
-    RoundFixture f("en", {1080, 1920});
+TEST(RoundScreenTest, AtTimeOutTheStackDimsTheControlsGoOffAndTheBannerShowsUntilTheScreenCloses) {
+    RoundFixture f("hy", {1080, 1920});
     f.StartRound();
+    const TimeUpBanner& moment = *f.parts.timeUpMoment;
+    ASSERT_EQ(moment._controls.size(), 2u);
     EXPECT_FALSE(f.parts.timeUpBanner->ActiveInHierarchy());
     f.parts.timer->_timeRemaining = 0.05f;
     f.Run(0.1f);
     EXPECT_TRUE(f.parts.timeUpBanner->ActiveInHierarchy());
     EXPECT_EQ(f.parts.timerText->GetText(), "0");
-    Tap(f, f.parts.cards[0]->_words[1]->GetNode());
-    EXPECT_FALSE(f.parts.cards[0]->_words[1]->IsGuessed()) << "no marking once the time is up";
+    f.Run(0.3f);  // the banner has popped into place, the stack has dimmed
+    EXPECT_FLOAT_EQ(f.parts.timeUpBanner->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(moment._dim->GetColor().a, TimeUpBanner::STACK_DIM);
+    for (const CanvasGroup* group : moment._controls) {
+        EXPECT_FLOAT_EQ(group->Alpha(), TimeUpBanner::CONTROLS_ALPHA);
+        EXPECT_FALSE(group->IsInteractable());
+    }
+    // Large bold text that reads on its face, on one or two lines.
+    const Text& text = *f.parts.timeUpBanner->FindChild("Label")->GetComponent<Text>();
+    EXPECT_TRUE(text.IsBold());
+    EXPECT_GE(text.FontSize(), 112.0f * TextGroupFitter::MIN_SCALE);
+    EXPECT_GE(test::Contrast(text.GetColor(), f.parts.timeUpBanner->GetComponent<Image>()->GetColor()), 4.5);
+
+    Tap(f, f.parts.cards[0]->_words[4]->GetNode());
+    EXPECT_FALSE(f.parts.cards[0]->_words[4]->IsGuessed()) << "no marking once the time is up";
+    Tap(f, f.parts.pauseButton->GetNode());
+    EXPECT_TRUE(f.parts.pauseButton->GetNode().ActiveInHierarchy()) << "the pause button is off";
     f.Run(2.0f);
     EXPECT_FALSE(f.parts.root->ActiveSelf());
     EXPECT_TRUE(f.turnScreen->ActiveSelf());
 
     f.StartRound();
     EXPECT_FALSE(f.parts.timeUpBanner->ActiveInHierarchy());
+    EXPECT_FALSE(moment._dim->GetNode().ActiveSelf());
+    for (const CanvasGroup* group : moment._controls) {
+        EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+        EXPECT_TRUE(group->IsInteractable());
+    }
+}
+
+TEST(RoundScreenTest, ARoundLeftAsItsTimeRunsOutShowsNoTimeUp) {
+    RoundFixture f("en", {1080, 1920});
+    f.StartRound();
+    // Left on the frame the count reaches 0: the next frame would have ended it by time.
+    f.parts.timer->_timeRemaining = 0.01f;
+    f.parts.controller->YesButtonClickedFromDialog();
+    f.Run(0.2f);
+    EXPECT_FALSE(f.parts.root->ActiveSelf());
+    EXPECT_FALSE(f.parts.timer->RanOut());
+    EXPECT_FALSE(f.parts.timeUpBanner->ActiveSelf());
+}
+
+TEST(RoundScreenTest, TheFourthCardWearsTheThirdCardsThemeInTheThirdPlacesShade) {
+    RoundFixture f("en", {1080, 1920}, {}, {0, 2, 3});
+    f.StartRound();
+    const Image& fourth = *f.parts.fourthCard->GetComponent<Image>();
+    for (int card = 0; card < 3; ++card) {
+        const Color theme = f.parts.cards[2]->GetThemeType()->GetCardBgColor();
+        const float keep = 1.0f - f.parts.cards[2]->alphaForCard[2];
+        EXPECT_EQ(fourth.GetColor(), (Color{theme.r * keep, theme.g * keep, theme.b * keep, 1.0f}));
+        for (WordGraphic* place : f.parts.cards[0]->_words) {
+            if (!place->IsGuessed()) place->OnSelect();
+        }
+        f.Run(0.25f);  // mid-move: the fourth card shows where the third stood
+        EXPECT_EQ(fourth.GetColor(), (Color{theme.r * keep, theme.g * keep, theme.b * keep, 1.0f}));
+        f.Run(0.4f);
+    }
+}
+
+TEST(RoundScreenTest, ResumingShowsTheWordsHalfwayThroughTheTurn) {
+    RoundFixture f("en", {1080, 1920});
+    f.StartRound();
+    f.parts.timer->PauseTimer(true);
+    f.Run(0.5f);
+    f.parts.timer->PauseTimer(false);
+    f.Run(0.1f);
+    EXPECT_FALSE(f.parts.cards[0]->GetNode().ActiveInHierarchy());
+    f.Run(0.1f);
+    Node& top = f.parts.cards[0]->GetNode();
+    EXPECT_TRUE(top.ActiveInHierarchy()) << "the top card, words and all, turns in";
+    EXPECT_GT(top.LocalScale().x, 0.0f);
+    EXPECT_LT(top.LocalScale().x, 1.0f);
+    EXPECT_TRUE(f.parts.closedCard->ActiveInHierarchy());
+    f.Run(0.2f);
+    EXPECT_FLOAT_EQ(top.LocalScale().x, 1.0f);
+    EXPECT_FALSE(f.parts.closedCard->ActiveInHierarchy());
+}
+
+TEST(RoundScreenTest, OnATallDisplayTheStackGrowsIntoTheRoomBetweenTheBars) {
+    RoundFixture tall("en", {1080, 2400});
+    tall.StartRound();
+    const Rect card = Bounds(tall.parts.cards[0]->GetNode());
+    const Rect pause = Bounds(tall.parts.pauseButton->GetNode());
+    const Rect timer = Bounds(tall.parts.timer->GetNode());
+    // The top card reaches to within a peek of the timer above and of the pause button below.
+    EXPECT_LT(card.y - (timer.y + timer.height), 150.0f);
+    EXPECT_LT(pause.y - (card.y + card.height), 150.0f);
+    EXPECT_GT(card.height / card.width, 1260.0f / 900.0f * 1.1f) << "taller than the card's own proportions";
 }
 
 TEST(RoundScreenTest, ASleepingLoopWakesForEachSecondTheWarningAndTheTimeOutWithoutDrawingEveryFrame) {
@@ -203,8 +306,13 @@ TEST(RoundScreenTest, ASleepingLoopWakesForEachSecondTheWarningAndTheTimeOutWith
     double lowAt = -1.0, timeUpAt = -1.0;
     f.scene.ClearVisibleChanged();
     while (f.parts.root->ActiveSelf() && frames < 10000) {
-        ASSERT_FALSE(f.scene.WantsNextFrame()) << "nothing moves on the round screen by itself";
-        const float wait = std::min(f.scene.SecondsUntilNextWake(), static_cast<float>(FrameLoop::kIdleWaitSeconds));
+        // Until the time-up moment, nothing moves on the round screen by itself.
+        if (f.parts.timer->IsRunning()) {
+            ASSERT_FALSE(f.scene.WantsNextFrame());
+        }
+        const float wait = f.scene.WantsNextFrame()
+                               ? RoundFixture::FRAME
+                               : std::min(f.scene.SecondsUntilNextWake(), static_cast<float>(FrameLoop::kIdleWaitSeconds));
         f.scene.Step(std::max(wait, 0.001f));
         ++frames;
         if (f.scene.VisibleChanged()) ++drawn;
@@ -223,9 +331,10 @@ TEST(RoundScreenTest, ASleepingLoopWakesForEachSecondTheWarningAndTheTimeOutWith
     EXPECT_EQ(shown, "0");
     EXPECT_NEAR(lowAt, start - Timer::LOW_TIMER_SECONDS, RoundFixture::FRAME);
     EXPECT_NEAR(timeUpAt, start, RoundFixture::FRAME);
-    // About five frames a second (the number and the quarter-second wakes), drawn about once.
+    // About five frames a second (the number and the quarter-second wakes), drawn about once;
+    // then the frames of the time-up moment.
     EXPECT_LT(frames, 6 * 62);
-    EXPECT_LT(drawn, 75);
+    EXPECT_LT(drawn, 90);
 }
 
 TEST(RoundScreenTest, SettingsAndRulesPauseTheRound) {
@@ -245,33 +354,53 @@ TEST(RoundScreenTest, TheRingFollowsTheTimeLeftAndItsColour) {
     RoundFixture f("en", {1080, 1920});
     f.StartRound();
     const TimerRing& ring = *f.parts.timer->GetNode().GetComponent<TimerRing>();
-    ASSERT_EQ(ring._dots.size(), 60u);
+    ASSERT_TRUE(ring._arc && ring._arc->IsRadialFill() && ring._arc->IsEnabled());
+    EXPECT_FALSE(ring._arc->Sprite().empty()) << "a ring picture, not a square";
     f.parts.timer->_timeRemaining = 30.5f;
     f.scene.Step(RoundFixture::FRAME);
     EXPECT_EQ(f.parts.timerText->GetText(), "31");
-    EXPECT_EQ(ring._dots[30]->GetColor(), Color::White());
-    EXPECT_EQ(ring._dots[31]->GetColor(), ring._unlitColor);
+    EXPECT_FLOAT_EQ(ring._arc->FillAmount(), 31.0f / 60.0f);
+    EXPECT_EQ(ring._arc->GetColor(), Color::White());
     f.parts.timer->_timeRemaining = 4.5f;
     f.scene.Step(RoundFixture::FRAME);
-    EXPECT_EQ(ring._dots[0]->GetColor(), f.parts.timer->_lowTimerColor);
-    EXPECT_EQ(ring._dots[5]->GetColor(), ring._unlitColor);
-    EXPECT_EQ(TimerRing::LitDots(0.0f), 0);
-    EXPECT_EQ(TimerRing::LitDots(1.0f), 60);
-    EXPECT_EQ(TimerRing::LitDots(0.4f / 60.0f), 1);
+    EXPECT_FLOAT_EQ(ring._arc->FillAmount(), 5.0f / 60.0f);
+    EXPECT_EQ(ring._arc->GetColor(), f.parts.timer->_lowTimerColor);
+    EXPECT_EQ(ring._track->GetColor(), ring._spentColor);
+    EXPECT_EQ(TimerRing::ShownSeconds(0.0f), 0);
+    EXPECT_EQ(TimerRing::ShownSeconds(1.0f), 60);
+    EXPECT_EQ(TimerRing::ShownSeconds(0.4f / 60.0f), 1);
 }
 
-TEST(TextFitterTest, ALongWordShrinksToItsPlaceAndAShortOneKeepsItsSize) {
+TEST(TextGroupFitterTest, TheFiveWordsOfACardShareOneSizeAndALongWordWrapsBeforeGettingSmall) {
     RoundFixture f("hy", {1080, 1920});
     f.StartRound();
-    Text& label = *f.parts.cards[0]->_words[0]->_cardWord;
-    label.SetText("1. Ավտոմեքենաշինություն");
-    f.scene.Step(RoundFixture::FRAME);
-    EXPECT_LT(label.FontSize(), RoundScreen::WORD_FONT_SIZE);
-    EXPECT_LE(label.PreferredWidth(), label.GetNode().Size().x + 1.0f);
-    label.SetText("1. տուն");
-    f.scene.Step(RoundFixture::FRAME);
-    EXPECT_FLOAT_EQ(label.FontSize(), RoundScreen::WORD_FONT_SIZE);
-    EXPECT_FALSE(label.Wraps());
+    Card& top = *f.parts.cards[0];
+    struct Case {
+        const char* name;
+        const char* longest;  // in place 2, among short words
+        bool shrinks, wraps, readable;
+    };
+    const Case cases[] = {
+        {"short words keep the full size", "տուն", false, false, true},
+        {"a longer one shrinks them all, on one line", "լվացքի մեքենա", true, false, true},
+        {"a very long one wraps between its words, readable", "դատական քարտուղար հանձնաժողով", true, true, true},
+        {"a single long word is not wrapped to leave its number alone", "պատասխանատվությունների", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 5; ++i)
+            top._words[static_cast<size_t>(i)]->_cardWord->SetText(std::to_string(i + 1) + ". " + (i == 1 ? c.longest : "տուն"));
+        f.scene.Step(RoundFixture::FRAME);
+        const Text& longest = *top._words[1]->_cardWord;
+        for (const WordGraphic* place : top._words) EXPECT_FLOAT_EQ(place->_cardWord->FontSize(), longest.FontSize());
+        EXPECT_EQ(longest.FontSize() < RoundScreen::WORD_FONT_SIZE, c.shrinks);
+        EXPECT_EQ(longest.FontSize() >= RoundScreen::WORD_FONT_SIZE * TextGroupFitter::MIN_SCALE - 0.01f, c.readable);
+        EXPECT_EQ(longest.Wraps(), c.wraps);
+        EXPECT_FALSE(top._words[0]->_cardWord->Wraps());
+        if (!c.wraps) {
+            EXPECT_LE(longest.PreferredWidth(), longest.GetNode().Size().x);
+        }
+    }
 }
 
 TEST(FitInParentTest, ScaleIsTheTighterSideUpToTheLargest) {

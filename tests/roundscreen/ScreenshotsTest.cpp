@@ -3,6 +3,7 @@
 // 9:19.5 phone. The checks catch what would make a shot useless or a screen unreadable.
 
 #include "platform/engine/Image.h"
+#include "platform/engine/InputEvent.h"
 #include "platform/engine/Text.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Renderer.h"
@@ -14,6 +15,7 @@
 #include "round/WordGraphic.h"
 #include "model/Word.h"
 #include "roundscreen/RoundFixture.h"
+#include "support/Contrast.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -81,9 +83,10 @@ protected:
         return path;
     }
 
-    // The colour of the drawn pixel at the centre of `node`.
-    Color PixelAt(const Node& node) {
-        const Vec2 c = node.GetWindowQuad().Bounds().Center();
+    // The colour of the drawn pixel at (`fx`, `fy`) of `node`'s rectangle (from the top left).
+    Color PixelAt(const Node& node, float fx = 0.5f, float fy = 0.5f) {
+        const Rect r = node.GetWindowQuad().Bounds();
+        const Vec2 c{r.x + r.width * fx, r.y + r.height * fy};
         Uint32 pixel = 0;
         SDL_Rect one{static_cast<int>(c.x), static_cast<int>(c.y), 1, 1};
         SDL_RenderReadPixels(target, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
@@ -131,6 +134,17 @@ TEST_P(ScreenshotsTest, FreshMarkedLowTimeAndPaused) {
     ExpectWordsFit();
     const Color marked = PixelAt(top._words[0]->GetNode());
     EXPECT_NE(marked, face) << "a marked word looks different";
+    // Measured on the picture, beside the words: the marked band against the unmarked card.
+    EXPECT_GE(test::Contrast(PixelAt(top._words[0]->GetNode(), 0.8f, 0.12f), PixelAt(top._words[3]->GetNode(), 0.8f, 0.12f)),
+              3.0);
+
+    // A finger held on an unmarked word.
+    const Vec2 held = top._words[3]->GetNode().GetWindowQuad().Bounds().Center();
+    f.scene.Input().Post(InputEvent::Down(held));
+    f.scene.Step(test::RoundFixture::FRAME);
+    Save("2b_pressed");
+    f.scene.Input().Post(InputEvent::Up(held));
+    f.scene.Step(test::RoundFixture::FRAME);
 
     // The rest marked: the card is finished and the next one slides up.
     for (WordGraphic* place : top._words) {
@@ -162,7 +176,7 @@ TEST_P(ScreenshotsTest, FreshMarkedLowTimeAndPaused) {
     f.Run(0.3f);
 
     f.parts.timer->_timeRemaining = 0.01f;
-    f.Run(0.1f);
+    f.Run(0.4f);
     Save("8_time_up");
 }
 

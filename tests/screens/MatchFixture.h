@@ -77,7 +77,8 @@ public:
             Run(3.0f);  // theme selection's first showing in the run
         }
         Tap(screens->themes.playButton->GetNode());
-        Run(0.2f);
+        Run(0.5f);  // its click comes once the button has risen
+        played.clear();  // the menus' button clicks are not the match's sounds
     }
     // Types `name` into row `row`'s input as the keyboard would.
     void Type(int row, const std::string& name) {

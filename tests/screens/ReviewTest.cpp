@@ -144,11 +144,19 @@ TEST_F(ReviewTest, BackFromTheReviewAcceptsToo) {
     EXPECT_TRUE(Game::CardsAreRefactored());
 }
 
+TEST_F(ReviewTest, AGuessedWordIsWrittenInTheColourThatReadsOnItsMark) {
+    const HistoryCard& card = Game::instance->GetRoundCards()[0];
+    ASSERT_NE(card._selectedTextColor, card._textColor);
+    EXPECT_EQ(Cell(0)._words[0]->GetColor(), card._selectedTextColor);
+    TapWord(0, 0);  // the mark taken off
+    EXPECT_EQ(Cell(0)._words[0]->GetColor(), card._textColor);
+}
+
 TEST_F(ReviewTest, ATouchOnAnEmptySlotDoesNothing) {
     RefactoredCard& cell = Cell(0);
     CardWords words = cell._currentWords;
     words[3] = nullptr;  // a blank line of the card file
-    cell.UpdateContent(CardData(HistoryCard(words, "", Color::White(), Color::White(), Color::White())));
+    cell.UpdateContent(CardData(HistoryCard(words, "", Color::White(), Color::White(), Color::White(), Color::White())));
     EXPECT_EQ(cell._words[3]->GetText(), "");
     app.played.clear();
     cell.WordClicked(3);

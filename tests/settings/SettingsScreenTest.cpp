@@ -38,6 +38,12 @@ protected:
         }
         return marked;
     }
+    // The turn screen's end-score line opens the chooser with the open row; its entrance ends.
+    void OpenChooser() {
+        app->Tap(app->screens->endScoreChooser.openButton->GetNode());
+        app->Run(0.5f);
+        ASSERT_TRUE(app->screens->endScoreChooser.root->ActiveInHierarchy());
+    }
     // The first round of a match of the default teams, running.
     void StartRound() {
         ASSERT_FALSE(Settings().root->ActiveInHierarchy());
@@ -123,6 +129,8 @@ TEST_F(SettingsScreenTest, AChosenScoreIsStoredAndARunningMatchTakesItAtOnce) {
     app->screens->round.controller->YesButtonClickedFromDialog();
     app->Run(0.2f);
     ASSERT_TRUE(turnScreen->ActiveInHierarchy());
+    app->Run(3.0f);  // the score count
+    OpenChooser();
     app->Tap(Screen()._scoresSettings[1]->GetNode());
     EXPECT_EQ(Game::instance->GetGameEndScore(), 50);
     EXPECT_EQ(app->store.GetInt(Game::SCORE_PREF, 0), 50);
@@ -140,11 +148,15 @@ TEST_F(SettingsScreenTest, DuringAMatchThePopupRowIsDimmedAndInertWhileTheOpenRo
     EXPECT_FALSE(app->store.HasKey(Game::SCORE_PREF));
     Close();
 
-    // The open row stands on the turn screen.
+    // The open row opens from the turn screen's end-score line.
     app->navigator.Show(*app->screens->turn.root);
     app->Run(0.1f);
+    OpenChooser();
     app->Tap(Screen()._scoresSettings[0]->GetNode());
     EXPECT_EQ(app->store.GetInt(Game::SCORE_PREF, 0), 25);
+    app->Tap(app->screens->endScoreChooser.okButton->GetNode());
+    app->Run(1.0f);  // the button rises (0.3 s), then the popup shrinks away (0.45 s)
+    EXPECT_FALSE(app->screens->endScoreChooser.root->ActiveSelf());
     app->navigator.Hide(*app->screens->turn.root);
     app->Run(0.1f);
 
@@ -192,6 +204,7 @@ TEST_F(SettingsScreenTest, TheRecordingSwitchAsksForTheMicrophoneOnlyWhenItIsMis
         EXPECT_EQ(Game::sRecordingIsEnabled, c.on);
         EXPECT_EQ(SwitchShowsOn(Settings().recordingSwitch), c.on);
         EXPECT_EQ(Settings().listenNote->ActiveSelf(), c.on);
+        EXPECT_EQ(Screen()._recordingOffHint->ActiveSelf(), !c.on) << "one note under the switch";
         EXPECT_EQ(app->store.GetInt(SettingsScreen::RECORDING_IS_ENABLED, -1), c.on ? 1 : 0);
         EXPECT_EQ(Game::sAudioSourceName, c.on ? "USB microphone" : "");
         EXPECT_EQ(Events("audio_record_enabled"), c.events);

@@ -101,7 +101,7 @@ public:
             Run(3.0f);  // theme selection's first showing in the run
         }
         Tap(screens->themes.playButton->GetNode());
-        Run(0.2f);
+        Run(0.5f);  // its click comes once the button has risen
         Tap(screens->teams.playButton->GetNode());
         Run(0.2f);
         Tap(screens->turn.playButton->GetNode());

@@ -123,6 +123,7 @@ std::optional<ThemesTypeInfo::Data> ReadRecord(const Json& record, const std::st
     data.totalCardsCount = fields.PositiveInteger("total_cards_count");
     data.cardBgColor = fields.Colour("card_bg_color");
     data.selectedWordColor = fields.Colour("selected_word_color");
+    data.selectedTextColor = fields.Colour("selected_text_color");
     data.textColor = fields.Colour("text_color");
     data.themeIconSprite = fields.Picture("theme_icon");
     data.typeIconSprite = fields.Picture("type_icon");

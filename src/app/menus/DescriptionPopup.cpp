@@ -1,12 +1,14 @@
 #include "app/menus/DescriptionPopup.h"
 
 #include "app/content/ScreenTexts.h"
+#include "app/menus/MenuButtons.h"
 #include "app/menus/MenuStyle.h"
 #include "menus/PackageDescription.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Text.h"
+#include "ui/PopupAnimation.h"
 #include "ui/ScreenLayout.h"
 
 #include <string>
@@ -43,14 +45,17 @@ DescriptionPopup::Parts DescriptionPopup::Build(Node& canvas, const Display& dis
     Parts parts;
     canvas.SetActive(false);
     parts.root = &canvas;
-    Node* veil = Stretched(&canvas, "Veil");
-    Paint(veil, MenuStyle::VEIL);
+    // The root is the veil: it catches the fingers beside the panel, and the popup animation's
+    // end of a hide, which deactivates the veil, removes the whole popup.
+    Node* veil = &canvas;
+    Image& veilImage = Paint(veil, MenuStyle::VEIL);
     Button& veilButton = veil->AddComponent<Button>();
     parts.veil = veil;
 
     Node* safe = SafeArea(&canvas, display);
     Node* panel = Placed(safe, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, PANEL_SIZE);
     Paint(panel, MenuStyle::PANEL, 56.0f);
+    panel->AddComponent<Button>();  // a touch on the panel is not one on the veil
     parts.panel = panel;
     PackageDescription& description = panel->AddComponent<PackageDescription>();
     parts.description = &description;
@@ -65,7 +70,7 @@ DescriptionPopup::Parts DescriptionPopup::Build(Node& canvas, const Display& dis
                                    MenuStyle::INK, true);
     description._cardsCount = &Label(Placed(panel, "CardsCount", {0.5f, 1.0f}, {0.0f, -455.0f}, {860.0f, 70.0f}), "",
                                      50.0f, MenuStyle::SECONDARY, true);
-    parts.cross = &MakeButton(panel, "Cross", {1.0f, 1.0f}, {-30.0f, -30.0f}, {150.0f, 150.0f}, MenuStyle::SECONDARY,
+    parts.cross = &MenuButtons::Outlined(panel, "Cross", {1.0f, 1.0f}, {-30.0f, -30.0f}, {150.0f, 150.0f}, MenuStyle::SECONDARY,
                               "✕", 66.0f, Color::White());
 
     // The two layouts share the room between the count and the bottom button.
@@ -92,13 +97,14 @@ DescriptionPopup::Parts DescriptionPopup::Build(Node& canvas, const Display& dis
     description._short = shortLayout;
 
     // The play control covers the close button; where it is hidden the close button shows.
-    parts.closeButton = &MakeButton(panel, "CloseButton", {0.5f, 0.0f}, {0.0f, 60.0f}, {600.0f, 170.0f},
+    parts.closeButton = &MenuButtons::Outlined(panel, "CloseButton", {0.5f, 0.0f}, {0.0f, 60.0f}, {600.0f, 170.0f},
                                     MenuStyle::SECONDARY, texts.Get("theme_popup.close"), 66.0f, Color::White());
-    parts.playButton = &MakeButton(panel, "PlayButton", {0.5f, 0.0f}, {0.0f, 60.0f}, {680.0f, 170.0f},
+    parts.playButton = &MenuButtons::Push(panel, "PlayButton", {0.5f, 0.0f}, {0.0f, 60.0f}, {680.0f, 170.0f},
                                    MenuStyle::ACCENT, texts.Get("theme_popup.play"), 66.0f, MenuStyle::INK);
     description._playButton = &parts.playButton->GetNode();
 
     parts.veilButton = &veilButton;
+    parts.animation = &canvas.AddComponent<PopupAnimation>(panel, &veilImage);
     return parts;
 }
 

@@ -10,6 +10,7 @@ class Button;
 class Display;
 class Node;
 class PackageDescription;
+class PopupAnimation;
 class ScreenTexts;
 
 class DescriptionPopup {
@@ -17,13 +18,14 @@ public:
     // The elements the composition root and the tests reach.
     struct Parts {
         Node* root = nullptr;   // the popup's canvas, built hidden
-        Node* veil = nullptr;
+        Node* veil = nullptr;   // the root itself
         Button* veilButton = nullptr;    // a tap beside the panel closes the popup
         Node* panel = nullptr;
         PackageDescription* description = nullptr;
         Button* playButton = nullptr;
         Button* closeButton = nullptr;   // under the play control; seen when it is hidden
         Button* cross = nullptr;
+        PopupAnimation* animation = nullptr;  // grows the panel in and shrinks it away
     };
 
     // Builds the popup, hidden, on `canvas`.

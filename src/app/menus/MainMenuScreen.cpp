@@ -1,6 +1,7 @@
 #include "app/menus/MainMenuScreen.h"
 
 #include "app/content/ScreenTexts.h"
+#include "app/menus/MenuButtons.h"
 #include "app/menus/MenuStyle.h"
 #include "menus/MainMenu.h"
 #include "menus/MainMenuAnimation.h"
@@ -47,36 +48,36 @@ MainMenuScreen::Parts MainMenuScreen::Build(Node& canvas, const Display& display
     Paint(Stretched(&canvas, "Background"), MenuStyle::BACKGROUND);
     Node* safe = SafeArea(&canvas, display);
 
-    Node* logo = Placed(safe, "Logo", {0.5f, 0.78f}, {0.0f, 0.0f}, {780.0f, 546.0f});
+    Node* logo = Placed(safe, "Logo", {0.5f, 0.795f}, {0.0f, 0.0f}, {740.0f, 518.0f});
     Image& logoImage = logo->AddComponent<Image>();
     logoImage.SetSprite("pictures/logo.svg");
     logoImage.SetPreserveAspect(true);
     logoImage.SetRaycastTarget(false);
     parts.logo = logo;
 
-    Node* title = Placed(safe, "Title", {0.5f, 0.575f}, {0.0f, 0.0f}, {980.0f, 170.0f});
+    Node* title = Placed(safe, "Title", {0.5f, 0.565f}, {0.0f, 0.0f}, {980.0f, 170.0f});
     title->AddComponent<CanvasGroup>();
     Label(title, texts.Get("app.title"), 132.0f, MenuStyle::ACCENT, true);
-    Node* tagline = Placed(safe, "Tagline", {0.5f, 0.5f}, {0.0f, 0.0f}, {980.0f, 90.0f});
+    Node* tagline = Placed(safe, "Tagline", {0.5f, 0.48f}, {0.0f, 0.0f}, {980.0f, 90.0f});
     tagline->AddComponent<CanvasGroup>();
     Label(tagline, texts.Get("app.tagline"), 58.0f, Color::White());
 
     // Set up half a canvas height above their places: the appearing routine drops them there.
     const float lift = canvas.Size().y * 0.5f;
-    parts.playButton = &MakeButton(safe, "PlayButton", {0.5f, PLAY_AT}, {0.0f, lift}, {680.0f, 200.0f},
+    parts.playButton = &MenuButtons::Push(safe, "PlayButton", {0.5f, PLAY_AT}, {0.0f, lift}, {680.0f, 200.0f},
                                    MenuStyle::ACCENT, texts.Get("main_menu.play"), 92.0f, MenuStyle::INK);
     parts.playButton->GetNode().AddComponent<CanvasGroup>();
-    parts.otherGamesButton = &MakeButton(safe, "OtherGamesButton", {0.5f, OTHER_GAMES_AT}, {0.0f, lift},
+    parts.otherGamesButton = &MenuButtons::Outlined(safe, "OtherGamesButton", {0.5f, OTHER_GAMES_AT}, {0.0f, lift},
                                          {680.0f, 160.0f}, MenuStyle::SECONDARY,
                                          texts.Get("main_menu.other_games"), 56.0f, Color::White());
     parts.otherGamesButton->GetNode().AddComponent<CanvasGroup>();
 
-    Node* row = Placed(safe, "BottomRow", {0.5f, 0.0f}, {0.0f, 90.0f}, {980.0f, 170.0f});
+    Node* row = Placed(safe, "BottomRow", {0.5f, 0.0f}, {0.0f, 90.0f}, {1020.0f, 170.0f});
     row->AddComponent<CanvasGroup>();
-    parts.rulesButton = &MakeButton(row, "RulesButton", {0.0f, 0.5f}, {0.0f, 0.0f}, {470.0f, 170.0f},
-                                    MenuStyle::SECONDARY, "?  " + texts.Get("main_menu.rules"), 56.0f, Color::White());
-    parts.settingsButton = &MakeButton(row, "SettingsButton", {1.0f, 0.5f}, {0.0f, 0.0f}, {470.0f, 170.0f},
-                                       MenuStyle::SECONDARY, "⚙  " + texts.Get("main_menu.settings"), 56.0f,
+    parts.rulesButton = &MenuButtons::Outlined(row, "RulesButton", {0.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f},
+                                    MenuStyle::SECONDARY, texts.Get("main_menu.rules"), 54.0f, Color::White());
+    parts.settingsButton = &MenuButtons::Outlined(row, "SettingsButton", {1.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 170.0f},
+                                       MenuStyle::SECONDARY, texts.Get("main_menu.settings"), 54.0f,
                                        Color::White());
 
     MainMenu& menu = canvas.AddComponent<MainMenu>();

@@ -1,6 +1,7 @@
 #include "app/menus/ThemesScreen.h"
 
 #include "app/content/ScreenTexts.h"
+#include "app/menus/MenuButtons.h"
 #include "app/menus/MenuStyle.h"
 #include "menus/ThemeItem.h"
 #include "menus/ThemeItemsGenerator.h"
@@ -98,7 +99,7 @@ ThemesScreen::Parts ThemesScreen::Build(Node& canvas, const Display& display, co
     Node* safe = SafeArea(root, display);
 
     Node* header = Band(safe, "Header", true, HEADER);
-    parts.backButton = &MakeButton(header, "BackButton", {0.0f, 1.0f}, {40.0f, -40.0f}, {160.0f, 160.0f},
+    parts.backButton = &MenuButtons::Outlined(header, "BackButton", {0.0f, 1.0f}, {40.0f, -40.0f}, {160.0f, 160.0f},
                                    MenuStyle::SECONDARY, "←", 80.0f, Color::White());
     Node* title = Placed(header, "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {640.0f, 160.0f});
     Label(title, texts.Get("themes.title"), 76.0f, Color::White(), true);
@@ -142,7 +143,7 @@ ThemesScreen::Parts ThemesScreen::Build(Node& canvas, const Display& display, co
     parts.generator = &generator;
 
     Node* footer = Band(safe, "Footer", false, FOOTER);
-    parts.playButton = &MakeButton(footer, "PlayButton", {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 190.0f},
+    parts.playButton = &MenuButtons::Push(footer, "PlayButton", {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 190.0f},
                                    MenuStyle::ACCENT, texts.Get("themes.play") + "  →", 84.0f, MenuStyle::INK);
 
     ThemesChooseScreenAppearingAnimation& appearing = list->AddComponent<ThemesChooseScreenAppearingAnimation>();

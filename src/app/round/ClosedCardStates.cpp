@@ -11,18 +11,25 @@ constexpr float HALF = TURN_SECONDS * 0.5f;
 constexpr float LIFT = 1.05f;  // the card grows a little while it is edge-on, as if lifted
 
 // A side that turns from full width to edge-on in the first half.
-AnimationTrack TurnAway(const char* side) {
+AnimationTrack TurnAway(const std::string& side) {
     return {side, AnimatedProperty::ScaleX, {{0.0f, 1.0f}, {HALF, 0.0f}, {TURN_SECONDS, 0.0f}}};
 }
 
 // A side that stays edge-on in the first half and turns to full width in the second.
-AnimationTrack TurnIn(const char* side) {
+AnimationTrack TurnIn(const std::string& side) {
     return {side, AnimatedProperty::ScaleX, {{0.0f, 0.0f}, {HALF, 0.0f}, {TURN_SECONDS, 1.0f}}};
 }
 
-AnimationTrack Lift(const char* side) {
+// A side that stays edge-on for the whole turn.
+AnimationTrack StayEdgeOn(const std::string& side) {
+    return {side, AnimatedProperty::ScaleX, {{0.0f, 0.0f}, {TURN_SECONDS, 0.0f}}};
+}
+
+AnimationTrack Lift(const std::string& side) {
     return {side, AnimatedProperty::ScaleY, {{0.0f, 1.0f}, {HALF, LIFT}, {TURN_SECONDS, 1.0f}}};
 }
+
+
 
 }  // namespace
 
@@ -35,20 +42,25 @@ const std::array<std::string, 10>& Names() {
     return names;
 }
 
-void AddTo(AnimationPlayer& player, std::function<Color()> faceColor) {
+void AddTo(AnimationPlayer& player, const std::string& closedCard, const std::string& topCard,
+           std::function<Color()> faceColor) {
     Node& node = player.GetNode();
-    Image* face = node.FindChild("Face") ? node.FindChild("Face")->GetComponent<Image>() : nullptr;
-    const auto tintFace = [face, faceColor] {
-        if (face && faceColor) face->SetColor(faceColor());
+    const std::string face = closedCard + "/Face";
+    const std::string back = closedCard + "/Back";
+    Node* faceNode = node.Find(face);
+    Image* faceImage = faceNode ? faceNode->GetComponent<Image>() : nullptr;
+    const auto tintFace = [faceImage, faceColor] {
+        if (faceImage && faceColor) faceImage->SetColor(faceColor());
     };
     for (const std::string& name : Names()) {
         const bool closing = name.starts_with("1_");
         AnimationState state;
         state.name = name;
-        state.tracks = closing ? std::vector<AnimationTrack>{TurnAway("Face"), TurnIn("Back")}
-                               : std::vector<AnimationTrack>{TurnAway("Back"), TurnIn("Face")};
-        state.tracks.push_back(Lift("Face"));
-        state.tracks.push_back(Lift("Back"));
+        if (closing) {
+            state.tracks = {TurnAway(face), TurnIn(back), Lift(face), Lift(back)};
+        } else {
+            state.tracks = {TurnAway(back), StayEdgeOn(face), TurnIn(topCard), Lift(back), Lift(topCard)};
+        }
         state.events.push_back({0.0f, tintFace});
         player.AddState(std::move(state));
     }

@@ -3,9 +3,10 @@
 // number, pause and play, leave with its warning dialog, settings and rules, the card stack and
 // the closed card) and wires the round components to them.
 //
-// Sizes are in layout units of the 1080 x 1920 reference canvas: word texts are 80 units tall (shrinking to fit long words)
-// and every control is at least 150 units high (about 9 mm on a phone); everything but the
-// background keeps inside the display's safe area.
+// Sizes are in layout units of the 1080 x 1920 reference canvas: word texts are 80 units tall,
+// one size for the five words of a card (smaller for a long word, which wraps before it gets
+// hard to read), and every control is at least 150 units high (about 9 mm on a phone);
+// everything but the background keeps inside the display's safe area.
 
 #include "core/Color.h"
 
@@ -24,6 +25,7 @@ class Node;
 class ScreenTexts;
 class Text;
 class Timer;
+class TimeUpBanner;
 
 class RoundScreen {
 public:
@@ -51,6 +53,7 @@ public:
         Button* rulesButton = nullptr;
         Text* timerText = nullptr;
         Node* timeUpBanner = nullptr;    // over the stack once no time is left
+        TimeUpBanner* timeUpMoment = nullptr;  // the banner, the dimmed stack and the controls off
     };
 
     // Builds the round screen, inactive, under `canvas`. `scoresScreen` is the turn screen it

@@ -1,15 +1,14 @@
 #pragma once
-// The countdown ring drawn as a circle of dots: it follows the fill amount and colour of the
-// timer's ring image, lighting the share of dots that the fill says, clockwise from the top.
-// The ring image itself is switched off and never drawn: a radial fill of a plain rectangle
-// would show as a square, and its fill changes on every frame while the dots change once a
-// second.
+// The countdown ring drawn as a smooth arc: a ring picture cut by the engine's radial fill,
+// clockwise from the top, over a faint full ring for the time already spent. It follows the
+// fill amount and colour of the timer's ring image, in steps of the whole seconds the number
+// shows, so the screen is drawn again once a second rather than on every frame of the round.
+// The ring image itself is switched off and never drawn.
 
 #include "core/Color.h"
 #include "platform/engine/Component.h"
 
 #include <memory>
-#include <vector>
 
 namespace wp {
 
@@ -17,27 +16,23 @@ class Image;
 
 class TimerRing : public Component {
 public:
-    static constexpr int DOT_COUNT = 60;  // one dot per second of a full round
+    static constexpr int STEPS = 60;  // one step per second of a full round
 
-    Image* _source = nullptr;               // the timer's ring image (fill amount and colour)
-    std::vector<Image*> _dots;              // the dots, clockwise from the top
-    Color _unlitColor{1.0f, 1.0f, 1.0f, 0.16f};  // a dot whose share of time is spent
+    Image* _source = nullptr;  // the timer's ring image (fill amount and colour)
+    Image* _arc = nullptr;     // the ring picture with a radial fill: the time left
+    Image* _track = nullptr;   // the full ring under it, in `_spentColor`
+    Color _spentColor{1.0f, 1.0f, 1.0f, 0.16f};
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<TimerRing>(*this); }
     void RemapReferences(const CloneMap& map) override;
 
-    // Creates the dots on a circle of `radius` layout units round the node's pivot.
-    void CreateDots(float radius, float dotSize);
-    // The number of dots lit for a fill amount (the seconds shown by the number, at most 60).
-    static int LitDots(float fillAmount);
+    // The seconds the arc shows for a fill amount: as the number, the whole seconds left plus
+    // one (0.4 s left still shows a sliver), at most 60, 0 with no time left.
+    static int ShownSeconds(float fillAmount);
 
 protected:
     // Follows the source after the timer's frame step.
     void LateUpdate(float dt) override;
-
-private:
-    int _shownLit = -1;
-    Color _shownColor{-1.0f, -1.0f, -1.0f, -1.0f};
 };
 
 }  // namespace wp

@@ -35,7 +35,7 @@ constexpr Color LINK_FACE{0.88f, 0.86f, 0.96f, 1.0f};
 constexpr Color SHARE_FACE{0.36f, 0.84f, 0.50f, 1.0f};
 constexpr Color RATE_FACE{1.0f, 0.78f, 0.24f, 1.0f};
 constexpr Color CLOSE_FACE{0.88f, 0.86f, 0.96f, 1.0f};
-constexpr Color NOTICE_FACE{0.09f, 0.08f, 0.18f, 0.92f};
+constexpr Color NOTICE_FACE{0.09f, 0.08f, 0.18f, 1.0f};
 
 constexpr float PANEL_WIDTH = 1000.0f;
 constexpr float PANEL_HEIGHT = 1800.0f;
@@ -104,6 +104,10 @@ void BuildScores(Node* panel, const ScreenTexts& texts, SettingsScreen& screen, 
 void BuildSwitches(Node* panel, const ScreenTexts& texts, SettingsScreen& screen, SettingsPopup::Parts& parts) {
     parts.soundsSwitch = &SwitchRow(panel, "Sounds", 580.0f, texts.Get("settings.sounds"));
     parts.recordingSwitch = &SwitchRow(panel, "Recording", 760.0f, texts.Get("settings.recording"));
+    // Under the recording switch: what recording does while it is off, where to listen once on.
+    Node* recordingHint = Row(panel, "RecordingHint", 930.0f, 90.0f);
+    Note(recordingHint, texts.Get("settings.recording_hint"), 40.0f, MUTED_INK);
+    screen._recordingOffHint = recordingHint;
     Node* listen = Row(panel, "ListenNote", 930.0f, 90.0f);
     Note(listen, texts.Get("settings.listen_hint"), 40.0f, MUTED_INK);
     parts.listenNote = listen;
@@ -203,9 +207,9 @@ SettingsPopup::Parts SettingsPopup::Build(const ScreenContext& context) {
     BuildSwitches(panel, texts, screen, parts);
     BuildLinks(panel, texts, parts);
 
-    // The desktop's share sheet copies the link: a notice says so over the bottom of the panel.
-    Node* notice = Placed(safe, "CopiedNotice", {0.5f, 0.0f}, {0.0f, 90.0f}, {900.0f, 230.0f});
-    Paint(notice, NOTICE_FACE, 50.0f);
+    // The desktop's share sheet copies the link: a notice says so over the share button.
+    Node* notice = Placed(panel, "CopiedNotice", {0.5f, 1.0f}, {0.0f, -1438.0f}, {INNER + 20.0f, 230.0f});
+    Paint(notice, NOTICE_FACE, 50.0f).SetRaycastTarget(false);  // never in the way of a button
     Label(Placed(notice, "Title", {0.5f, 1.0f}, {0.0f, -28.0f}, {820.0f, 80.0f}), texts.Get("notice.link_copied"),
           56.0f, Color::White(), true);
     Node* noticeHint = Placed(notice, "Hint", {0.5f, 0.0f}, {0.0f, 24.0f}, {820.0f, 100.0f});

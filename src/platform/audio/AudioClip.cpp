@@ -160,8 +160,15 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file, int rate)
     std::vector<std::uint8_t> bytes;
     if (!ReadFile(file, bytes)) return silence("no file that can be read, or one larger than " +
                                                std::to_string(WavHeader::MAX_FILE_BYTES >> 20) + " MiB");
+    return DecodeWav(bytes, rate, file);
+}
+
+std::shared_ptr<AudioClip> AudioClip::DecodeWav(std::span<const std::uint8_t> bytes, int rate, const std::string& name) {
     const WavHeader header = WavHeader::Parse(bytes);
-    if (!header.Error().empty()) return silence(header.Error());
+    if (!header.Error().empty()) {
+        Log::Error("Audio: cannot read the sound \"" + name + "\": " + header.Error() + "; it plays as silence");
+        return std::make_shared<AudioClip>(rate, 1);
+    }
 
     // Only the checked samples reach SDL, never the header; 24-bit samples become 32-bit first,
     // since SDL converts no 24-bit format.
@@ -200,7 +207,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file, int rate)
         ok = got >= 0;
         samples.resize(ok ? static_cast<std::size_t>(got) / sizeof(float) : 0);
     }
-    if (!ok) Log::Error("Audio: cannot convert the sound \"" + file + "\": " + SDL_GetError());
+    if (!ok) Log::Error("Audio: cannot convert the sound \"" + name + "\": " + SDL_GetError());
     if (stream) SDL_FreeAudioStream(stream);
     return FromSamples(samples, rate, channels);
 }

@@ -26,6 +26,8 @@ public:
     // channels become stereo); an empty clip (silence), with the reason logged, when it cannot
     // be read or its header is outside what WavHeader takes.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& file, int rate);
+    // The same from the whole WAV file `bytes`; `name` names it in the log line.
+    static std::shared_ptr<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, int rate, const std::string& name);
     // A clip holding a copy of `interleaved` samples.
     static std::shared_ptr<AudioClip> FromSamples(std::span<const float> interleaved, int rate,
                                                   int channels);

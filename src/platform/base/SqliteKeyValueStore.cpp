@@ -199,10 +199,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(fs::path file) : file_(std::move(file))
     // A file that is not damaged stays as it is; what can be read of it still holds.
     std::vector<std::pair<std::string, int>> carried;
     if (movedAsideTo_.empty() && !IsDamage(code) && fs::is_regular_file(file_, ec)) {
-        if (auto values = ReadOnly(file_)) {
-            carried = std::move(*values);
-            error += "; its settings are used";
-        }
+        if (auto values = ReadOnly(file_)) carried = std::move(*values);
     }
     FallBackToMemory(std::move(carried), error);
 }
@@ -214,6 +211,7 @@ void SqliteKeyValueStore::FallBackToMemory(std::vector<std::pair<std::string, in
     Close();
     persistent_ = false;
     Log::Error("Store: cannot keep settings in " + file_.string() + " (" + why +
+               (carried.empty() ? std::string() : "; its settings are used") +
                "); settings of this run stay in memory and will not be kept");
     std::string error;
     int code = SQLITE_OK;

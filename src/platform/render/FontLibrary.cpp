@@ -32,29 +32,37 @@ std::vector<char> ReadFile(const std::filesystem::path& path) {
 }  // namespace
 
 FontLibrary::FontLibrary(const std::filesystem::path& fontsDir)
-    : _regular(ReadFile(fontsDir / "DejaVuSans.ttf")), _bold(ReadFile(fontsDir / "DejaVuSans-Bold.ttf")) {}
+    : _regular{ReadFile(fontsDir / "DejaVuSans.ttf")}, _bold{ReadFile(fontsDir / "DejaVuSans-Bold.ttf")} {}
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : _open) TTF_CloseFont(font);
+    for (Face* face : {&_regular, &_bold}) {
+        if (face->font) TTF_CloseFont(face->font);
+    }
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     if (!IsLoaded()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto it = _open.find(key); it != _open.end()) return it->second;
-
-    const std::vector<char>& data = bold ? _bold : _regular;
+    Face& face = bold ? _bold : _regular;
+    if (face.font && face.pixelSize == pixelSize) return face.font;
+    if (face.font) {
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) {
+            Log::Error(std::string("FONT__ cannot set the size: ") + TTF_GetError());
+            return nullptr;
+        }
+        face.pixelSize = pixelSize;
+        return face.font;
+    }
     // The bytes stay alive in this object, so the font may read them lazily.
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    TTF_Font* font = TTF_OpenFontRW(rw, 1, pixelSize);
-    if (!font) {
+    SDL_RWops* rw = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
+    face.font = TTF_OpenFontRW(rw, 1, pixelSize);
+    if (!face.font) {
         Log::Error(std::string("FONT__ cannot open: ") + TTF_GetError());
         return nullptr;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    _open.emplace(key, font);
-    return font;
+    TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+    face.pixelSize = pixelSize;
+    return face.font;
 }
 
 }  // namespace wp

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace wp {
@@ -138,24 +139,27 @@ void QuadPainter::Draw(const WindowQuad& quad, SDL_Texture* texture, Color color
     Queued();
 }
 
-void QuadPainter::DrawPicture(const WindowQuad& quad, SDL_Texture* texture, const SDL_Surface* pixels, float alpha) {
+bool QuadPainter::CopyPicture(const WindowQuad& quad, const SDL_Surface& pixels, float alpha) {
     const Uint8 a = ToSdl(Color::White().WithAlpha(alpha)).a;
-    if (a == 0) return;
-    if (pixels && _canvas.IsUsable() && IsUpright(quad) && std::abs(quad.across.x - pixels->w) < 0.01f &&
-        std::abs(quad.down.y - pixels->h) < 0.01f) {
+    if (a == 0) return true;
+    if (!_canvas.IsUsable() || !IsUpright(quad)) return false;
+    if (std::abs(quad.across.x - pixels.w) < 0.01f && std::abs(quad.down.y - pixels.h) < 0.01f) {
         FlushQueued();
-        _canvas.Copy(*pixels, {0, 0, pixels->w, pixels->h}, static_cast<int>(std::lround(quad.origin.x)),
+        _canvas.Copy(pixels, {0, 0, pixels.w, pixels.h}, static_cast<int>(std::lround(quad.origin.x)),
                      static_cast<int>(std::lround(quad.origin.y)), a);
-        return;
+        return true;
     }
-    if (pixels && _canvas.IsUsable() && IsUpright(quad)) {
-        // Stretched (a card growing or shrinking): the rectangle as SDL's software renderer
-        // truncates it, sampled as it samples.
-        const SDL_Rect to{static_cast<int>(quad.origin.x), static_cast<int>(quad.origin.y),
-                          static_cast<int>(quad.across.x), static_cast<int>(quad.down.y)};
-        FlushQueued();
-        if (_canvas.CopyStretched(*pixels, to, a)) return;
-    }
+    // Stretched (a card growing or shrinking): the rectangle as SDL's software renderer
+    // truncates it, sampled as it samples.
+    const SDL_Rect to{static_cast<int>(quad.origin.x), static_cast<int>(quad.origin.y),
+                      static_cast<int>(quad.across.x), static_cast<int>(quad.down.y)};
+    FlushQueued();
+    return _canvas.CopyStretched(pixels, to, a);
+}
+
+void QuadPainter::DrawPicture(const WindowQuad& quad, SDL_Texture* texture, const SDL_Surface* pixels, float alpha) {
+    if (pixels && CopyPicture(quad, *pixels, alpha)) return;
+    if (ToSdl(Color::White().WithAlpha(alpha)).a == 0) return;
     if (texture) Draw(quad, texture, Color::White().WithAlpha(alpha));
 }
 
@@ -357,7 +361,8 @@ SDL_Texture* QuadPainter::TintedCorners(int radius, SDL_Color color) {
     // The colour and alpha as SDL's tinted copy applies them: channel * tint / 255.
     const std::uint32_t rgb = Rgb(color);
     for (int y = 0; y < pixels->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * pixels->pitch);
         for (int x = 0; x < pixels->w; ++x) row[x] = ((row[x] >> 24) * color.a / 255) << 24 | rgb;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, pixels);
@@ -379,7 +384,8 @@ const QuadPainter::Corners& QuadPainter::CornersOf(int radius) {
         const float inner0 = static_cast<float>(radius);
         const float inner1 = static_cast<float>(radius + 2);
         for (int y = 0; y < size; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(corners.pixels->pixels) + y * corners.pixels->pitch);
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(corners.pixels->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * corners.pixels->pitch);
             for (int x = 0; x < size; ++x) {
                 // Coverage of the pixel from the distance of its centre to the inner square.
                 const float px = x + 0.5f;

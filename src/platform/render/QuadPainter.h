@@ -43,6 +43,10 @@ public:
     // Draws a whole picture held both as `texture` and as ARGB8888 `pixels` (which may be
     // null), with the opacity `alpha`: copied directly when it lands unscaled and upright.
     void DrawPicture(const WindowQuad& quad, SDL_Texture* texture, const SDL_Surface* pixels, float alpha);
+    // Copies the ARGB8888 `pixels` of a whole picture straight into the software target when it
+    // lands upright (unscaled or stretched), with the opacity `alpha`; false when it cannot,
+    // and a texture must draw it instead.
+    bool CopyPicture(const WindowQuad& quad, const SDL_Surface& pixels, float alpha);
     // Fills `quad` with `color`, its corners rounded to `radius` pixels.
     void FillRounded(const WindowQuad& quad, float radius, Color color);
     // Fills the share `amount` (0..1) of `quad` (or of `texture` on it) as a pie cut from the

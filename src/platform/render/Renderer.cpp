@@ -185,7 +185,7 @@ Renderer::Footprint Renderer::Prepare(const Scene& scene, const DrawItem& item, 
     plan.place = PlaceText(scene, item, text);
     const TextInput* field = FocusedField(scene);
     footprint.pinned = field && field->TextComponent() == &text;
-    if (plan.place.entry && plan.place.entry->texture) footprint.area = QuadPainter::Footprint(plan.place.quad);
+    if (plan.place.entry && plan.place.entry->width > 0) footprint.area = QuadPainter::Footprint(plan.place.quad);
     return footprint;
 }
 
@@ -232,9 +232,13 @@ void Renderer::DrawImage(const DrawItem& item, const Image& image, const Plan& p
 void Renderer::DrawText(const Scene& scene, const DrawItem& item, const Text& text, const Plan& plan) {
     const TextPlacement& place = plan.place;
     if (!place.entry) return;
-    if (place.entry->texture && place.color.a > 0.0f) {
-        // The texture carries the colour; only the opacity is applied here.
-        _painter.DrawPicture(place.quad, place.entry->texture, place.entry->pixels, place.color.a);
+    const TextCache::Entry& entry = *place.entry;
+    if (entry.width > 0 && place.color.a > 0.0f) {
+        // The text carries its colour; only the opacity is applied here. A texture is asked for
+        // only when the pixels cannot be copied (no software target, or the text is turned).
+        if (!entry.pixels || !_painter.CopyPicture(place.quad, *entry.pixels, place.color.a)) {
+            _painter.DrawPicture(place.quad, _texts.TextureOf(entry), nullptr, place.color.a);
+        }
     }
     DrawCaret(scene, item, text, place.textX, place.textY);
 }
@@ -263,7 +267,7 @@ Renderer::TextPlacement Renderer::PlaceText(const Scene& scene, const DrawItem& 
     const float rectWidth = size.x * ppu;
     const float rectHeight = size.y * ppu;
     TTF_Font* font = _fonts.Get(key.pixelSize, key.bold);
-    const int blockHeight = entry.texture ? entry.height : (font ? TTF_FontLineSkip(font) : key.pixelSize);
+    const int blockHeight = entry.width > 0 ? entry.height : (font ? TTF_FontLineSkip(font) : key.pixelSize);
     float x = 0.0f;
     if (text.GetHAlign() == Text::HAlign::Center) x = (rectWidth - entry.width) / 2.0f;
     if (text.GetHAlign() == Text::HAlign::Right) x = rectWidth - entry.width;
@@ -273,7 +277,7 @@ Renderer::TextPlacement Renderer::PlaceText(const Scene& scene, const DrawItem& 
     place.textX = static_cast<int>(std::lround(x));
     place.textY = static_cast<int>(std::lround(y));
 
-    if (entry.texture) {
+    if (entry.width > 0) {
         const Affine2 toWindow = LocalToWindow(scene, node);
         const Vec2 topLeft{rect.x + place.textX / ppu, rect.y + rect.height - place.textY / ppu};
         const WindowQuad quad{toWindow.Apply(topLeft), toWindow.ApplyVector({entry.width / ppu, 0.0f}),

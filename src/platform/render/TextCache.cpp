@@ -22,7 +22,10 @@ std::size_t TextCache::KeyHash::operator()(const Key& key) const {
     return hash;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : _renderer(renderer), _fonts(fonts) {}
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : _renderer(renderer), _fonts(fonts) {
+    SDL_RendererInfo info{};
+    _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : _entries) Release(entry);
@@ -39,6 +42,14 @@ const TextCache::Entry& TextCache::Get(const Key& key) {
     if (it == _entries.end()) it = _entries.emplace(key, Render(key)).first;
     it->second.lastUsed = _frame;
     return it->second;
+}
+
+SDL_Texture* TextCache::TextureOf(const Entry& entry) {
+    if (!entry.texture && entry.pixels) {
+        entry.texture = SDL_CreateTextureFromSurface(_renderer, entry.pixels);
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    }
+    return entry.texture;
 }
 
 void TextCache::EndFrame(std::uint64_t keepFrames) {
@@ -90,11 +101,15 @@ TextCache::Entry TextCache::Render(const Key& key) {
         }
         y += layout.LineSkip();
     }
-    entry.texture = SDL_CreateTextureFromSurface(_renderer, block);
     entry.width = block->w;
     entry.height = block->h;
     entry.pixels = block;
-    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    if (!_software) {
+        // Nothing copies pixels behind this renderer: the texture alone holds the text.
+        TextureOf(entry);
+        SDL_FreeSurface(block);
+        entry.pixels = nullptr;
+    }
     return entry;
 }
 

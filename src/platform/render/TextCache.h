@@ -3,7 +3,9 @@
 // change of the text, size, face, wrap width, alignment or colour renders a new texture; a
 // change of opacity (a fade) does not, it is applied when the texture is drawn. Texts are
 // rendered in their own colour because a software renderer copies untinted textures several
-// times faster. Textures unused for a while are released.
+// times faster. Each text is kept once: behind a software renderer as pixels copied straight into
+// the target (a texture is made only for a text drawn turned), behind any other as a texture.
+// Textures unused for a while are released.
 
 #include <cstdint>
 #include <string>
@@ -32,10 +34,10 @@ public:
         std::uint32_t rgb = 0xFFFFFF;  // the colour as 0xRRGGBB
         friend bool operator==(const Key&, const Key&) = default;
     };
-    // A rendered text: its texture and pixels (null for empty text) and size in pixels.
+    // A rendered text: its pixels or texture and its size in pixels (0 x 0 for empty text).
     struct Entry {
-        SDL_Texture* texture = nullptr;
-        SDL_Surface* pixels = nullptr;  // ARGB8888, for direct copies behind a software renderer
+        mutable SDL_Texture* texture = nullptr;  // made at once without pixels, else by TextureOf
+        SDL_Surface* pixels = nullptr;   // ARGB8888, for direct copies; only behind a software renderer
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
@@ -48,6 +50,9 @@ public:
 
     // The rendered text for `key`, rendering it on first use.
     const Entry& Get(const Key& key);
+    // The texture of `entry` (one of this cache's), made from its pixels on first use; null for
+    // empty text.
+    SDL_Texture* TextureOf(const Entry& entry);
     // Ends one drawn frame: releases textures unused for `keepFrames` frames.
     void EndFrame(std::uint64_t keepFrames = 600);
     // How many texts were rendered so far (for benchmarks and tests of the cache).
@@ -64,6 +69,7 @@ private:
 
     SDL_Renderer* _renderer;
     FontLibrary& _fonts;
+    bool _software = false;  // the renderer draws into a surface, where pixels can be copied
     std::unordered_map<Key, Entry, KeyHash> _entries;
     std::uint64_t _frame = 0;
     std::uint64_t _renders = 0;

@@ -27,6 +27,10 @@ std::optional<JsonFile> JsonFile::Load(const std::filesystem::path& file, Proble
         problems.Add(file, LineAt(result._text, e.byte == 0 ? 0 : e.byte - 1),
                      std::string("not valid JSON: ") + e.what());
         return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for any type is reported as out of range, not as a syntax error.
+        problems.Add(file, 1, std::string("not valid JSON: ") + e.what());
+        return std::nullopt;
     }
     return result;
 }

@@ -12,6 +12,7 @@ struct ThemeRecord {
     int totalCardsCount = 0;
     Rgba cardBgColor{};
     Rgba selectedWordColor{};
+    Rgba selectedTextColor{};
     Rgba textColor{};
     int line = 1;              // line of the record's "type" in themes.json
 };

@@ -15,8 +15,8 @@ using nlohmann::json;
 
 // Readable text: the usual threshold for body text.
 constexpr double kMinTextContrast = 4.5;
-// A guessed word must stand out from the unguessed ones on the same card.
-constexpr double kMinFillContrast = 1.4;
+// A guessed word must stand out from the unguessed ones on the same card at arm's length.
+constexpr double kMinFillContrast = 3.0;
 
 enum class Kind { Text, Integer, Flag, List, Object };
 
@@ -94,26 +94,26 @@ std::string Ratio(double ratio) {
 
 void CheckContrast(const ThemeRecord& r, const JsonFile& file, ProblemList& problems) {
     const int line = file.LineOfKey("text_color", r.line);
-    if (r.cardBgColor[3] < 1.0f || r.textColor[3] < 1.0f) {
+    if (r.cardBgColor[3] < 1.0f || r.textColor[3] < 1.0f || r.selectedTextColor[3] < 1.0f) {
         problems.Add(file.Path(), line, r.type + ": card and text colours must be opaque (alpha 1)");
         return;
     }
     const Rgba fill = Over(r.selectedWordColor, r.cardBgColor);
     const double onCard = ContrastRatio(r.textColor, r.cardBgColor);
-    const double onFill = ContrastRatio(r.textColor, fill);
+    const double onFill = ContrastRatio(r.selectedTextColor, fill);
     const double fillCard = ContrastRatio(fill, r.cardBgColor);
     if (onCard < kMinTextContrast) {
         problems.Add(file.Path(), line, r.type + ": text on the card has contrast " + Ratio(onCard) +
                                             ", at least 4.5:1 is needed");
     }
     if (onFill < kMinTextContrast) {
-        problems.Add(file.Path(), line, r.type + ": text on the guessed fill has contrast " +
+        problems.Add(file.Path(), file.LineOfKey("selected_text_color", r.line), r.type + ": guessed text on the guessed fill has contrast " +
                                             Ratio(onFill) + ", at least 4.5:1 is needed");
     }
     if (fillCard < kMinFillContrast) {
         problems.Add(file.Path(), file.LineOfKey("selected_word_color", r.line),
                      r.type + ": the guessed fill is too close to the card colour (" +
-                         Ratio(fillCard) + ", at least 1.4:1 is needed)");
+                         Ratio(fillCard) + ", at least 3.0:1 is needed)");
     }
 }
 
@@ -197,10 +197,12 @@ std::vector<ThemeRecord> ThemeRecordsCheck::Run(const std::filesystem::path& pat
         const auto bg = reader.Colour("card_bg_color");
         const auto fill = reader.Colour("selected_word_color");
         const auto text = reader.Colour("text_color");
-        if (bg && fill && text) {
+        const auto guessedText = reader.Colour("selected_text_color");
+        if (bg && fill && text && guessedText) {
             r.cardBgColor = *bg;
             r.selectedWordColor = *fill;
             r.textColor = *text;
+            r.selectedTextColor = *guessedText;
             CheckContrast(r, *file, problems);
         }
         reader.Picture("theme_icon", pictures);
