@@ -12,6 +12,7 @@
 #include "platform/base/FileResourceLoader.h"
 #include "platform/base/MemoryKeyValueStore.h"
 #include "platform/base/Pcg32Random.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/InputEvent.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Scene.h"

@@ -108,6 +108,7 @@ void Component::Activate() {
     }
     if (_enabled && !_live && _node->ActiveInHierarchy()) {
         _live = true;
+        GetScene().LiveChanged();
         OnEnable();
     }
 }
@@ -117,6 +118,7 @@ void Component::Deactivate() {
         return;
     }
     _live = false;
+    GetScene().LiveChanged();
     StopAllRoutines();
     OnDisable();
 }

@@ -47,6 +47,7 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
         std::unique_ptr<Node> self = Detach();
         _parent = parent;
         parent->_children.push_back(std::move(self));
+        _scene->LiveChanged();  // the walk order changed
     } else {
         SetSiblingIndex(parent->ChildCount() - 1);
     }
@@ -84,6 +85,7 @@ void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> self = std::move(s[from]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + to, std::move(self));
+    _scene->LiveChanged();  // the walk order changed
     Changed();
 }
 

@@ -66,11 +66,28 @@ void Scene::SetWindowSize(int width, int height) {
 }
 
 void Scene::Snapshot() {
+    // Taken again only when a component became live or stopped being live, or a node moved
+    // in the tree: most frames change neither, and the walk is the step's largest cost.
+    if (_walkVersion == _liveVersion) {
+        return;
+    }
     _walk.clear();
     ForEachLive([this](Component& c) {
         _walk.push_back(&c);
         return true;
     });
+    _walkVersion = _liveVersion;
+}
+
+template <class F>
+void Scene::ForEachLiveInWalk(F&& visit) const {
+    if (_walkVersion != _liveVersion) {
+        ForEachLive(visit);
+        return;
+    }
+    for (Component* c : _walk) {
+        if (c->IsLive() && !visit(*c)) return;
+    }
 }
 
 void Scene::RunLayout() {
@@ -145,7 +162,6 @@ void Scene::Step(float dt) {
     _phase = FramePhase::Cleanup;
     FreeDestroyed();
     RunLayout();
-    _walk.clear();
     _phase = FramePhase::Idle;
 }
 
@@ -194,7 +210,7 @@ bool Scene::WantsNextFrame() const {
         return true;
     }
     bool wants = false;
-    ForEachLive([&wants](Component& c) {
+    ForEachLiveInWalk([&wants](Component& c) {
         if (c.WantsNextFrame()) {
             wants = true;
         }
@@ -210,7 +226,7 @@ bool Scene::WantsNextFrame() const {
 
 float Scene::SecondsUntilNextWake() const {
     double soonest = std::numeric_limits<float>::max();
-    ForEachLive([&soonest](Component& c) {
+    ForEachLiveInWalk([&soonest](Component& c) {
         soonest = std::min(soonest, std::max(0.0, static_cast<double>(c.SecondsUntilWake())));
         for (const auto& core : c._routines) {
             if (!core->finished && core->wait == detail::WaitKind::Seconds) {

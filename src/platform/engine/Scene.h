@@ -158,6 +158,10 @@ private:
     }
 
     void Snapshot();
+    // The live components in tree order, from the walk list while it is current.
+    template <class F>
+    void ForEachLiveInWalk(F&& visit) const;
+    void LiveChanged() { ++_liveVersion; }
     void RunLayout();
     void Bury(Node* node);
     void FreeDestroyed();
@@ -170,6 +174,10 @@ private:
     std::vector<Node*> _sweep;          // parents losing children in FreeDestroyed
     std::vector<Node*> _activityStack;  // the children lists of the shows and hides under way
     std::vector<Component*> _walk;
+    // Raised whenever a component becomes live or stops being live and whenever a node moves
+    // among its siblings or to another parent; the walk list is current while the two agree.
+    std::uint64_t _liveVersion = 0;
+    std::uint64_t _walkVersion = ~std::uint64_t{0};
     std::vector<std::function<void()>> _deferred;
     std::vector<std::function<void()>> _running;  // the deferred work of this step
     Camera _camera;

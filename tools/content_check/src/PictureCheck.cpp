@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <regex>
+#include <system_error>
 #include <vector>
 
 #include "LineFile.h"
@@ -50,7 +51,9 @@ void PictureCheck::CheckReference(const std::string& path, const std::filesystem
         return;
     }
     const std::filesystem::path file = _root / rel;
-    if (!std::filesystem::is_regular_file(file)) {
+    // The non-throwing form: a path too long for the system is a missing picture, not an abort.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
         _problems.Add(from, line, "picture \"" + path + "\" does not exist");
         return;
     }
