@@ -3,7 +3,8 @@
 // killed with SIGKILL at random moments and started again on the same data folder. After each
 // kill the store must hold every value whose write had returned (the game logs each write as it
 // starts and once it is on disk), the decks' seeds and positions must be valid, and no start
-// may find the store damaged and set it aside.
+// may find the store damaged and set it aside. The kills follow the game's own progress: in
+// its start, the moment a write starts, or a while after one returned.
 //
 // WP_KILLS sets the number of kills (50 by default; the nightly run asks 1,000) and
 // WP_KILL_SEED the seed of the scripts and kill moments.
@@ -350,6 +351,57 @@ pid_t Start(const fs::path& script, const fs::path& data, const fs::path& errors
     return pid;
 }
 
+// When a run is killed. The moments follow the game's own progress, not the clock, so a busy
+// machine moves them no closer to the start: a moment in the start itself, the very moment the
+// k-th write starts (often inside it: a write waits for the disk), or a while after the k-th
+// write has returned.
+struct Moment {
+    enum class Kind { Start, WriteStarts, AfterWrite } kind;
+    int write = 0;        // which write, from 1
+    double seconds = 0;  // the time in the start, or after the write
+};
+
+Moment PickMoment(std::mt19937& random) {
+    const int roll = static_cast<int>(random() % 20);
+    const int write = std::uniform_int_distribution<int>(1, 8)(random);
+    if (roll < 3) return {Moment::Kind::Start, 0, std::uniform_real_distribution<double>(0.01, 0.5)(random)};
+    if (roll < 10) return {Moment::Kind::WriteStarts, write, 0.0};
+    return {Moment::Kind::AfterWrite, write, std::uniform_real_distribution<double>(0.0, 0.6)(random)};
+}
+
+// Waits for `moment` in the log the run writes to `errors`; false for a run that never got
+// there in a while, which is killed all the same.
+bool WaitFor(const Moment& moment, const fs::path& errors) {
+    using namespace std::chrono_literals;
+    if (moment.kind == Moment::Kind::Start) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(moment.seconds));
+        return true;
+    }
+    const std::string mark = moment.kind == Moment::Kind::WriteStarts ? "Store: writing " : "Store: wrote ";
+    const auto giveUp = Clock::now() + 8s;
+    std::string pending;
+    std::streamoff read = 0;
+    int seen = 0;
+    while (Clock::now() < giveUp) {
+        std::ifstream in(errors, std::ios::binary);
+        in.seekg(read);
+        char chunk[4096];
+        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+            pending.append(chunk, static_cast<std::size_t>(in.gcount()));
+            read += in.gcount();
+        }
+        for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            if (pending.substr(0, end).find(mark) != std::string::npos && ++seen == moment.write) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(moment.seconds));
+                return true;
+            }
+            pending.erase(0, end + 1);
+        }
+        std::this_thread::sleep_for(200us);
+    }
+    return false;
+}
+
 struct Tally {
     std::mutex mutex;
     std::vector<std::string> failures;
@@ -358,6 +410,7 @@ struct Tally {
     int checked = 0;
     int cutShort = 0;  // kills that left a write unfinished
     int exitedEarly = 0;
+    int gaveUp = 0;  // runs that never reached their moment
 
     void Fail(const std::string& what) {
         std::lock_guard lock(mutex);
@@ -402,16 +455,16 @@ void Worker(int index, int runs, unsigned seed, const Positions& positions, cons
         const fs::path script = folder / "script.txt";
         std::ofstream(script) << ScriptWriter(positions, random).Write();
         const fs::path errors = folder / "errors.txt";
-        // Most kills land anywhere in the first rounds of play (the game reaches its first
-        // round about 1.5 s after its start); some in the start itself.
-        const double delay = random() % 6 == 0 ? std::uniform_real_distribution<double>(0.01, 0.7)(random)
-                                               : std::uniform_real_distribution<double>(0.7, 5.0)(random);
+        const Moment moment = PickMoment(random);
         const pid_t pid = Start(script, data, errors, diskAudio);
         if (pid < 0) {
             tally.Fail(name + ": cannot start the binary");
             return;
         }
-        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+        if (!WaitFor(moment, errors)) {
+            std::lock_guard lock(tally.mutex);
+            ++tally.gaveUp;
+        }
         int status = 0;
         const bool exited = waitpid(pid, &status, WNOHANG) == pid;
         if (!exited) {
@@ -478,7 +531,7 @@ std::string Group(const std::string& key) {
     return key;
 }
 
-TEST(KillTest, EveryReturnedWriteSurvivesSigkillAtRandomMoments) {
+TEST(SettingsKillTest, EveryReturnedSettingSurvivesSigkillAtRandomMoments) {
     const int kills = EnvInt("WP_KILLS", 50);
     const unsigned seed = static_cast<unsigned>(EnvInt("WP_KILL_SEED", 20261224));
     const Positions positions = FindPositions();
@@ -508,7 +561,8 @@ TEST(KillTest, EveryReturnedWriteSurvivesSigkillAtRandomMoments) {
     for (const auto& [key, count] : tally.writtenKeys) groups[Group(key)] += count;
     std::ostringstream report;
     report << kills << " runs: " << tally.kills << " killed, " << tally.exitedEarly << " ended by themselves, "
-           << tally.checked << " restarts checked, " << tally.cutShort << " kills inside a write; " << workers
+           << tally.checked << " restarts checked, " << tally.cutShort << " kills inside a write, " << tally.gaveUp
+           << " runs killed late for want of writes; " << workers
            << " in parallel, " << seconds << " s. Writes that returned, by key:";
     for (const auto& [group, count] : groups) report << " " << group << " " << count;
     std::printf("%s\n", report.str().c_str());
