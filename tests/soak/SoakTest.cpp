@@ -73,7 +73,6 @@ public:
         _rate = rate;
         _clip = std::make_shared<AudioClip>(rate, 1, static_cast<std::int64_t>(seconds * rate), loop,
                                             AudioClip::Storage::Int16);
-        ++captures;
         return _clip;
     }
     void EndCapture(const std::string&) override { _clip.reset(); }
@@ -84,7 +83,6 @@ public:
         for (std::int16_t& s : _buffer) s = static_cast<std::int16_t>((_noise = _noise * 1103515245u + 12345u) >> 20);
         _clip->Append(_buffer.data(), static_cast<std::int64_t>(frames));
     }
-    int captures = 0;
 
 private:
     std::shared_ptr<AudioClip> _clip;
@@ -289,8 +287,14 @@ public:
         f.scene.Step(FRAME);
     }
     ~Soak() {
+        // The screens go first: they reach the microphone, the sounds and the watched services.
+        f.screens.reset();
+        Game::SetCurrentGame(nullptr);
+        ModelServices& services = ModelServices::Current();
+        services.store = &f.store;
+        services.resources = &f.pack;
+        services.sounds = nullptr;
         Log::SetSink(&f.log);
-        ModelServices::Current().sounds = nullptr;
     }
 
     Screens& S() { return *f.screens; }
