@@ -20,7 +20,7 @@ ASAN_TESTS ?= platform_base_tests model_tests audio_engine_tests render_tests en
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
                  -O1 -g1 -Wno-maybe-uninitialized
 
-.PHONY: run test deps configure build game fuzz-build fuzz sanitize package bench bench-floor nightly clean
+.PHONY: run test deps configure build game fuzz-build fuzz sanitize package bench bench-floor nightly kill-test soak clean
 
 deps:
 	@./tools/install-deps.sh
@@ -59,9 +59,22 @@ sanitize: deps
 	@cmake --build $(ASAN_BUILD) --target $(ASAN_TESTS)
 	@./tools/run-tests.sh $(ASAN_BUILD) $(ASAN_TESTS)
 
-# The long runs: the game killed 1,000 times (make test kills it 50 times).
+# The long runs of the stress tests that `make test` runs short: the game killed 1,000 times
+# while it plays rounds, 1,000 times more while scripts switch its settings and play
+# (SettingsKillTest, WP_KILLS), and 10,000 rounds through the real screens (SoakTest,
+# WP_SOAK_ROUNDS). The last two run outside CTest, whose time limit is for `make test`.
+KILLS ?= 1000
+SOAK_ROUNDS ?= 10000
+
 nightly: build
-	cd $(BUILD) && WP_KILLS=1000 ctest --output-on-failure -j $$(nproc) -R KillTest
+	cd $(BUILD) && WP_KILLS=$(KILLS) ctest --output-on-failure -j $$(nproc) -R '^Shards/KillTest'
+	@$(MAKE) --no-print-directory kill-test soak
+
+kill-test: build
+	WP_KILLS=$(KILLS) ./$(BUILD)/tests/soak/soak_tests --gtest_filter='SettingsKillTest.*'
+
+soak: build
+	WP_SOAK_ROUNDS=$(SOAK_ROUNDS) ./$(BUILD)/tests/soak/soak_tests --gtest_filter='SoakTest.*'
 
 # The Debian package, into $(BUILD)/.
 package: configure

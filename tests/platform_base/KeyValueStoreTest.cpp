@@ -91,10 +91,15 @@ TEST(SqliteKeyValueStoreTest, ValuesOutliveTheStoreInAWalJournaledFile) {
     TempDir dir;
     const auto file = dir / SqliteKeyValueStore::FILE_NAME;
     {
+        LogCapture log;
         SqliteKeyValueStore store(file);
         EXPECT_TRUE(store.IsPersistent());
         store.SetInt("a", 1);
         store.SetInts(std::vector<std::pair<std::string, int>>{{"b", 2}, {"c", 3}});
+        // Each write is logged as it starts and once it is on disk, with every pair it holds.
+        EXPECT_EQ(log.Lines(LogLevel::Debug),
+                  (std::vector<std::string>{"Store: writing a = 1", "Store: wrote a = 1",
+                                            "Store: writing b = 2; c = 3", "Store: wrote b = 2; c = 3"}));
     }
     SqliteKeyValueStore reopened(file);
     EXPECT_TRUE(reopened.MovedAsideTo().empty());
@@ -178,6 +183,7 @@ TEST(SqliteKeyValueStoreTest, WithoutAUsableFolderTheStoreRunsInMemoryAndSaysSo)
     store.SetInt("a", 4);
     EXPECT_EQ(store.GetInt("a", 0), 4);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing-folder"));
+    EXPECT_FALSE(log.Mentions("Store: wrote")) << "a write kept in memory is not on disk";
 }
 
 }  // namespace

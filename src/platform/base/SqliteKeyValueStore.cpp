@@ -122,6 +122,16 @@ int BindKey(sqlite3_stmt* statement, std::string_view key) {
     return sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
+// "key = 1; other = 2": the pairs of one write, for the log.
+std::string Describe(std::span<const std::pair<std::string, int>> values) {
+    std::string text;
+    for (const auto& [key, value] : values) {
+        if (!text.empty()) text += "; ";
+        text += key + " = " + std::to_string(value);
+    }
+    return text;
+}
+
 // Every pair of the prefs table of `db`, as far as it can be read.
 std::vector<std::pair<std::string, int>> ReadPrefs(sqlite3* db) {
     std::vector<std::pair<std::string, int>> values;
@@ -330,9 +340,16 @@ void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
 void SqliteKeyValueStore::SetInts(std::span<const std::pair<std::string, int>> values) {
     std::lock_guard lock(mutex_);
     if (!set_ || values.empty()) return;
+    // Each write to the file is logged as it starts and once it is on disk, so a log that ends
+    // in between tells which write a killed process left unfinished.
+    const bool logged = persistent_;
+    if (logged) Log::Debug("Store: writing " + Describe(values));
     std::string error;
     const int code = WriteAll(values, error);
-    if (code == SQLITE_OK) return;
+    if (code == SQLITE_OK) {
+        if (logged) Log::Debug("Store: wrote " + Describe(values));
+        return;
+    }
     if (persistent_ && TakesNoWrites(code)) {
         // The file stopped taking writes (its disk filled up, say): what it holds and this
         // write carry on in memory, so the run keeps what the players set.
