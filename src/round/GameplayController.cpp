@@ -221,8 +221,8 @@ void GameplayController::YesButtonClickedFromDialog() {
 
 void GameplayController::LeaveButtonClicked() {
     if (!_roundRunning) return;
-    _dialogPausedTimer = _timer && _timer->IsRunning();
-    PauseForDialog();
+    // A resume asked by a dialog that has just closed counts as running: "no" resumes.
+    _dialogPausedTimer = PauseForDialog();
     SetActive(_warningDialog, true);
 }
 
@@ -241,8 +241,12 @@ void GameplayController::RulesButtonClicked() {
     if (_roundRunning) PauseForDialog();
 }
 
-void GameplayController::PauseForDialog() {
-    if (_timer && _timer->IsRunning()) RequestPause(true);
+bool GameplayController::PauseForDialog() {
+    if (!_timer) return false;
+    const bool resumeWaiting = _timer->CancelDialogRequests();
+    const bool running = _timer->IsRunning();
+    if (running) RequestPause(true);
+    return running || resumeWaiting;
 }
 
 void GameplayController::RequestPause(bool pause) {

@@ -105,7 +105,9 @@ protected:
 private:
     void DealCard(Card& card, bool touches, int darkIndex);
     void AdvanceIndex();
-    void PauseForDialog();
+    // Pauses the countdown for a dialog opening over the round, calling off a resume that a
+    // closing dialog still waits to make; whether it ran (or was about to run again).
+    bool PauseForDialog();
     void RequestPause(bool pause);
     Routine PauseWhenCardTurned(bool pause);
     void SetRoundButtonsInteractable(bool interactable);

@@ -166,8 +166,18 @@ void Timer::PauseTimer(bool isPaused) {
 void Timer::PauseTimerWithDelay(bool pause) { StartRoutine(WaitForDialogsAnim(pause), "WaitForDialogsAnim"); }
 
 Routine Timer::WaitForDialogsAnim(bool pause) {
+    const int epoch = _dialogEpoch;
+    ++_waitingDialogRequests;
+    ScopeGuard done([this] { --_waitingDialogRequests; });
     co_await WaitSeconds(DIALOG_CLOSE_SECONDS);
+    // A dialog opened over the round meanwhile (the leave dialog, the rules) keeps it paused.
+    if (epoch != _dialogEpoch) co_return;
     PauseTimer(pause);
+}
+
+bool Timer::CancelDialogRequests() {
+    ++_dialogEpoch;
+    return _waitingDialogRequests > 0;
 }
 
 Routine Timer::ShowClosedCard(bool paused) {

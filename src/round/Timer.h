@@ -50,6 +50,8 @@ public:
     bool _timerIsRunning = true;         // counting down
     GameplayController* _gameplayController = nullptr;  // the round controller
     bool _closedCardAnimStarted = false; // a closed-card animation is under way
+    int _dialogEpoch = 0;            // raised by CancelDialogRequests
+    int _waitingDialogRequests = 0;  // WaitForDialogsAnim routines still waiting
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Timer>(*this); }
     void RemapReferences(const CloneMap& map) override;
@@ -66,6 +68,9 @@ public:
     void PauseTimerWithDelay(bool pause);
     // Waits for a closing dialog's animation (0.2 s), then PauseTimer(pause).
     Routine WaitForDialogsAnim(bool pause);
+    // Calls off the pauses and resumes that closing dialogs asked for and that still wait;
+    // whether one was waiting. A dialog opening over the round calls it first.
+    bool CancelDialogRequests();
     // Seconds left.
     float GetRemainingTime() const { return _timeRemaining; }
     // Whether the countdown is running (not paused, not run out).

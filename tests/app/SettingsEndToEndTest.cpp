@@ -65,6 +65,13 @@ constexpr Window TALL_NOTCHED{"1080x2340_notch", 1080, 2340, "0,130,0,80", false
 
 void PrintTo(const Window& w, std::ostream* os) { *os << w.name; }
 
+// Seconds from a tap on a menu button to its click, once the button has sunk and risen again
+// (pushed) or darkened and faded back (outlined).
+constexpr double PUSHED_CLICK = 0.25;
+constexpr double OUTLINED_CLICK = 0.55;
+// Seconds from the menu's play tap to the end of theme selection's first showing, before which
+// its play button does nothing.
+constexpr double THEMES_FIRST_SHOWING = 2.7;
 
 class SettingsEndToEndTest : public ::testing::TestWithParam<std::tuple<const char*, Window>> {
 protected:
@@ -132,29 +139,37 @@ TEST_P(SettingsEndToEndTest, SettingsShowcaseSuggestionAndRatePromptAsAPlayerUse
     const auto tap = [&s](double t, At at) { s << t << " tap " << at.x << " " << at.y << "\n"; };
     s << "0.5 screenshot menu.png\n1.4 screenshot suggestion.png\n";
     tap(1.5, w.suggestionClose);
+    // The menu's buttons click once their press-and-release motion is over (OUTLINED_CLICK,
+    // PUSHED_CLICK); what they open then comes in over about half a second.
     tap(2.2, w.menuSettings);  // the settings from the menu
-    s << "2.6 screenshot settings.png\n";
-    tap(2.7, w.sounds);  // off...
-    s << "2.8 screenshot sounds_off.png\n";
-    tap(3.0, w.sounds);  // ...and on again
-    tap(3.2, w.recording);
-    tap(3.5, w.firstScore);
-    tap(3.55, w.share);  // the desktop copies the link and says so
-    s << "3.7 screenshot settings_changed.png\n";
-    tap(3.8, w.settingsClose);
-    tap(4.5, w.menuOtherGames);
-    s << "5.0 screenshot showcase.png\n";
-    tap(5.1, w.back);
-    double t = 5.8;
+    s << 2.2 + OUTLINED_CLICK + 0.55 << " screenshot settings.png\n";
+    double t = 2.2 + OUTLINED_CLICK + 0.65;
+    tap(t, w.sounds);  // off...
+    s << t + 0.1 << " screenshot sounds_off.png\n";
+    tap(t + 0.3, w.sounds);  // ...and on again
+    tap(t + 0.5, w.recording);
+    tap(t + 0.8, w.firstScore);
+    tap(t + 0.85, w.share);  // the desktop copies the link and says so
+    s << t + 1.0 << " screenshot settings_changed.png\n";
+    tap(t + 1.1, w.settingsClose);
+    t += 1.8;
+    tap(t, w.menuOtherGames);
+    s << t + OUTLINED_CLICK + 0.25 << " screenshot showcase.png\n";
+    t += OUTLINED_CLICK + 0.35;
+    tap(t, w.back);
+    t += 0.7;
     if (w.playsAMatch) {
         tap(t, w.menuPlay);
-        tap(t + 2.5, w.themesPlay);
-        tap(t + 3.1, w.teamsPlay);
-        tap(t + 3.8, w.turnMain);  // the first team's round, recorded
-        tap(t + 4.5, w.roundGear);  // the settings from the round: paused, the end score locked
-        s << t + 5.2 << " screenshot settings_round.png\n";
-        tap(t + 5.3, w.settingsClose);
-        t += 6.0;
+        t += THEMES_FIRST_SHOWING + 0.5;  // theme selection's play button is dead until then
+        tap(t, w.themesPlay);
+        t += PUSHED_CLICK + 0.65;
+        tap(t, w.teamsPlay);
+        t += 0.9;
+        tap(t, w.turnMain);  // the first team's round, recorded
+        tap(t + 0.9, w.roundGear);  // the settings from the round: paused, the end score locked
+        s << t + 1.6 << " screenshot settings_round.png\n";
+        tap(t + 1.7, w.settingsClose);
+        t += 2.4;
         for (int card = 0; card < 5; ++card) {  // 25 words: the end score
             for (int word = 0; word < 5; ++word, t += 0.12) tap(t, {w.wordX, w.wordY[word]});
             t += 0.7;

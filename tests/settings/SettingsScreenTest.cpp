@@ -389,5 +389,25 @@ TEST_F(SettingsScreenTest, ClosingOverAPausedRoundResumesItAfterTheDialogsTime) 
     EXPECT_EQ(app->log.Count(LogLevel::Debug, "StartRecording"), segments + 2);
 }
 
+TEST_F(SettingsScreenTest, TheLeaveDialogOpenedRightAfterClosingKeepsTheRoundPausedUntilNo) {
+    Make();
+    ASSERT_NO_FATAL_FAILURE(StartRound());
+    Timer& timer = *app->screens->round.timer;
+    app->Tap(app->screens->round.settingsButton->GetNode());
+    app->Run(0.5f);
+    ASSERT_FALSE(timer.IsRunning());
+
+    app->Press(Key::Escape);  // closes the settings; the resume waits 0.2 s
+    app->screens->round.controller->LeaveButtonClicked();  // the leave dialog before it is due
+    app->Run(0.6f);
+    ASSERT_TRUE(app->screens->round.warningDialog->ActiveInHierarchy());
+    EXPECT_FALSE(timer.IsRunning()) << "no countdown under the leave dialog";
+
+    app->Tap(app->screens->round.noButton->GetNode());
+    app->Run(0.6f);
+    EXPECT_FALSE(app->screens->round.warningDialog->ActiveInHierarchy());
+    EXPECT_TRUE(timer.IsRunning()) << "no: the round goes on";
+}
+
 }  // namespace
 }  // namespace wp

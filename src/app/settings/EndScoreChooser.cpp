@@ -7,7 +7,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Node.h"
 #include "ui/ButtonsPushAnim.h"
-#include "ui/PopupAnimation.h"
+#include "ui/PopupFrame.h"
 #include "ui/ScreenLayout.h"
 
 namespace wp {
@@ -15,7 +15,6 @@ namespace {
 
 using namespace ScreenLayout;
 
-constexpr Color VEIL{0.1333333f, 0.1294118f, 0.1294118f, 0.6f};
 constexpr Color PANEL_FACE{0.17f, 0.15f, 0.32f, 1.0f};  // dark, as the screen the row was made for
 constexpr Color LINE_FACE{1.0f, 1.0f, 1.0f, 0.12f};
 constexpr Color OK_FACE{1.0f, 0.78f, 0.24f, 1.0f};
@@ -43,20 +42,15 @@ EndScoreChooser::Parts EndScoreChooser::Build(Node& turnRoot, Node& endScoreLine
     parts.openButton = &face->AddComponent<Button>();
     face->AddComponent<ButtonsPushAnim>();
 
-    Node* root = Stretched(&turnRoot, "EndScoreChooser");
-    Image& veil = Paint(root, VEIL);
-    Node* safe = SafeArea(root, context.display);
-    Node* panel = Placed(safe, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, PANEL_SIZE);
-    Paint(panel, PANEL_FACE, 48.0f);
+    const PopupFrame frame = PopupFrame::Build(turnRoot, context.display, "EndScoreChooser", PANEL_SIZE, PANEL_FACE, 20.0f);
+    Node* panel = frame.panel;
     Node* hint = Placed(panel, "Hint", {0.5f, 1.0f}, {0.0f, -40.0f}, {PANEL_SIZE.x - 80.0f, 130.0f});
     Label(hint, context.texts.Get("settings.end_score_hint"), 46.0f, Color::White()).SetWrap(true);
     SettingsPopup::BuildOpenRow(*panel, context, settings, 0.55f);
     parts.okButton = &MakeButton(panel, "OkButton", {0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 150.0f}, OK_FACE,
                                  context.texts.Get("common.ok"), 58.0f, INK);
     parts.okButton->GetNode().AddComponent<ButtonsPushAnim>();
-    root->AddComponent<PopupAnimation>(panel, &veil);
-    root->SetActive(false);
-    parts.root = root;
+    parts.root = frame.root;
     return parts;
 }
 

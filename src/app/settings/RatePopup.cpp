@@ -9,8 +9,8 @@
 #include "platform/engine/Text.h"
 #include "services/RateDialog.h"
 #include "ui/ButtonsAnim.h"
-#include "ui/FitInParent.h"
 #include "ui/PopupAnimation.h"
+#include "ui/PopupFrame.h"
 #include "ui/ScreenLayout.h"
 
 namespace wp {
@@ -18,7 +18,6 @@ namespace {
 
 using namespace ScreenLayout;
 
-constexpr Color VEIL{0.1333333f, 0.1294118f, 0.1294118f, 0.0f};
 constexpr Color PANEL_FACE{0.97f, 0.96f, 1.0f, 1.0f};
 constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};
 constexpr Color STARS{1.0f, 0.70f, 0.10f, 1.0f};
@@ -31,21 +30,14 @@ constexpr Vec2 PANEL{920.0f, 1080.0f};
 RatePopup::Parts RatePopup::Build(const ScreenContext& context, SettingsScreen& settings) {
     const ScreenTexts& texts = context.texts;
     Parts parts;
-    Node* canvas = context.scene.CreateCanvas("Rate");
-    Node* root = Stretched(canvas, "RatePopup");
-    root->SetActive(false);
+    // Its entrance comes before the dialog, which switches it off and on when activated.
+    const PopupFrame frame =
+        PopupFrame::Build(*context.scene.CreateCanvas("Rate"), context.display, "RatePopup", PANEL, PANEL_FACE);
+    Node* root = frame.root;
+    Node* panel = frame.panel;
     parts.root = root;
-    Image& veil = Paint(root, VEIL);
-    Node* safe = SafeArea(root, context.display);
-    Node* room = Stretched(safe, "Room");
-    room->SetSizeDelta({-60.0f, -60.0f});
-    Node* frame = Placed(room, "Frame", {0.5f, 0.5f}, {0.0f, 0.0f}, PANEL);
-    frame->AddComponent<FitInParent>(1.0f);
-    Node* panel = Stretched(frame, "Panel");
-    Paint(panel, PANEL_FACE, 56.0f);
     parts.panel = panel;
-    // Added before the dialog, which switches it off and on when the prompt is activated.
-    parts.animation = &root->AddComponent<PopupAnimation>(panel, &veil);
+    parts.animation = frame.animation;
 
     Label(Placed(panel, "Title", {0.5f, 1.0f}, {0.0f, -60.0f}, {PANEL.x - 100.0f, 120.0f}), texts.Get("rate.title"),
           70.0f, INK, true);

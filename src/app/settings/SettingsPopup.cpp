@@ -13,8 +13,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Text.h"
 #include "services/ProductSettings.h"
-#include "ui/FitInParent.h"
 #include "ui/PopupAnimation.h"
+#include "ui/PopupFrame.h"
 #include "ui/ScreenLayout.h"
 
 #include <string>
@@ -24,7 +24,6 @@ namespace {
 
 using namespace ScreenLayout;
 
-constexpr Color VEIL{0.1333333f, 0.1294118f, 0.1294118f, 0.6f};
 constexpr Color PANEL_FACE{0.97f, 0.96f, 1.0f, 1.0f};
 constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};
 constexpr Color MUTED_INK{0.36f, 0.34f, 0.46f, 1.0f};
@@ -169,22 +168,13 @@ SettingsScreen::Addresses ReadAddresses(const ProductSettings& settings) {
 SettingsPopup::Parts SettingsPopup::Build(const ScreenContext& context) {
     const ScreenTexts& texts = context.texts;
     Parts parts;
-    Node* canvas = context.scene.CreateCanvas("Settings");
-    Node* root = Stretched(canvas, "SettingsPopup");
-    root->SetActive(false);
+    const PopupFrame frame = PopupFrame::Build(*context.scene.CreateCanvas("Settings"), context.display,
+                                               "SettingsPopup", {PANEL_WIDTH, PANEL_HEIGHT}, PANEL_FACE, 20.0f);
+    Node* root = frame.root;
+    Node* panel = frame.panel;
     parts.root = root;
-    Image& veil = Paint(root, VEIL);  // dims the screen under the popup and swallows its touches
-    Node* safe = SafeArea(root, context.display);
-    Node* room = Stretched(safe, "Room");
-    room->SetSizeDelta({-40.0f, -40.0f});
-    // The frame shrinks the panel as a whole where the display is short; the popup's entrance
-    // and exit scale the panel inside it.
-    Node* frame = Placed(room, "Frame", {0.5f, 0.5f}, {0.0f, 0.0f}, {PANEL_WIDTH, PANEL_HEIGHT});
-    frame->AddComponent<FitInParent>(1.0f);
-    Node* panel = Stretched(frame, "Panel");
-    Paint(panel, PANEL_FACE, 56.0f);
     parts.panel = panel;
-    parts.animation = &root->AddComponent<PopupAnimation>(panel, &veil);
+    parts.animation = frame.animation;
 
     SettingsScreen& screen = root->AddComponent<SettingsScreen>();
     parts.screen = &screen;

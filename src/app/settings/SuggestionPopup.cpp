@@ -14,8 +14,8 @@
 #include "services/NewGamePopUp.h"
 #include "services/NewGamePopUpController.h"
 #include "services/ProductSettings.h"
-#include "ui/FitInParent.h"
 #include "ui/PopupAnimation.h"
+#include "ui/PopupFrame.h"
 #include "ui/ScreenLayout.h"
 
 #include <optional>
@@ -26,7 +26,6 @@ namespace {
 
 using namespace ScreenLayout;
 
-constexpr Color VEIL{0.1333333f, 0.1294118f, 0.1294118f, 0.0f};
 constexpr Color PANEL_FACE{0.97f, 0.96f, 1.0f, 1.0f};
 constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};
 constexpr Color ACCENT{0.93f, 0.47f, 0.08f, 1.0f};
@@ -49,21 +48,14 @@ SuggestionPopup::Parts SuggestionPopup::Build(const ScreenContext& context, Node
         game = GameInfo::Description{texts.Get("other_games.title"), "", "", "", context.settings.GetString("web_url")};
     }
 
-    Node* canvas = context.scene.CreateCanvas("Suggestion");
-    Node* root = Stretched(canvas, "SuggestionPopup");
-    root->SetActive(false);
+    const PopupFrame frame = PopupFrame::Build(*context.scene.CreateCanvas("Suggestion"), context.display,
+                                               "SuggestionPopup", PANEL, PANEL_FACE);
+    Node* root = frame.root;
+    Node* panel = frame.panel;
     parts.root = root;
-    Image& veil = Paint(root, VEIL);
-    Node* safe = SafeArea(root, context.display);
-    Node* room = Stretched(safe, "Room");
-    room->SetSizeDelta({-60.0f, -60.0f});
-    Node* frame = Placed(room, "Frame", {0.5f, 0.5f}, {0.0f, 0.0f}, PANEL);
-    frame->AddComponent<FitInParent>(1.0f);
-    Node* panel = Stretched(frame, "Panel");
-    Paint(panel, PANEL_FACE, 56.0f);
     parts.panel = panel;
     parts.body = &panel->AddComponent<Button>();
-    parts.animation = &root->AddComponent<PopupAnimation>(panel, &veil);
+    parts.animation = frame.animation;
 
     Node* title = Placed(panel, "Title", {0.0f, 1.0f}, {50.0f, -50.0f}, {PANEL.x - 260.0f, 130.0f});
     Label(title, texts.Get("new_game_popup.title"), 58.0f, ACCENT, true, Text::HAlign::Left);
