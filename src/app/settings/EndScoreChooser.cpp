@@ -44,8 +44,8 @@ EndScoreChooser::Parts EndScoreChooser::Build(Node& turnRoot, Node& endScoreLine
 
     const PopupFrame frame = PopupFrame::Build(turnRoot, context.display, "EndScoreChooser", PANEL_SIZE, PANEL_FACE, 20.0f);
     Node* panel = frame.panel;
-    Node* hint = Placed(panel, "Hint", {0.5f, 1.0f}, {0.0f, -40.0f}, {PANEL_SIZE.x - 80.0f, 130.0f});
-    Label(hint, context.texts.Get("settings.end_score_hint"), 46.0f, Color::White()).SetWrap(true);
+    Node* hint = Placed(panel, "Hint", {0.5f, 1.0f}, {0.0f, -40.0f}, {PANEL_SIZE.x - 80.0f, 170.0f});
+    Label(hint, context.texts.Get("settings.end_score_hint"), 44.0f, Color::White()).SetWrap(true);
     SettingsPopup::BuildOpenRow(*panel, context, settings, 0.55f);
     parts.okButton = &MakeButton(panel, "OkButton", {0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 150.0f}, OK_FACE,
                                  context.texts.Get("common.ok"), 58.0f, INK);
