@@ -104,6 +104,10 @@ void CardsRefactoringScreen::OnEnable() {
 void CardsRefactoringScreen::OnDisable() {
     PauseRecording();
     _progress.Stop();
+    // The next showing takes the segments from the match again; until then the round's sound
+    // (up to 5 MB) is not held twice.
+    _recordings.clear();
+    if (_audioPlayer) _audioPlayer->SetClip(nullptr);
 }
 
 void CardsRefactoringScreen::ShowPlaying(bool playing) {

@@ -190,6 +190,8 @@ TEST_F(PlaybackTest, LeavingTheReviewPausesAndComingBackStartsAfresh) {
     ASSERT_FALSE(review().root->ActiveInHierarchy());
     EXPECT_FALSE(player().Player()->IsPlaying());
     EXPECT_FALSE(player().IsProgressRunning());
+    EXPECT_EQ(player().Player()->Clip(), nullptr) << "the hidden review holds none of the round's sound";
+    EXPECT_EQ(second.use_count(), 2) << "held by the match and the test only";
 
     // The review button is gone once the review was closed (it accepts); shown again some other way.
     app.navigator.Hide(*app.screens->turn.root);
