@@ -2,6 +2,7 @@
 
 #include "core/ResourceLoader.h"
 #include "platform/render/FontLibrary.h"
+#include "render/FontTarget.h"
 #include "platform/render/PictureLimits.h"
 #include "platform/render/SoftwareCanvas.h"
 #include "platform/render/SpriteCache.h"
@@ -21,27 +22,7 @@
 namespace wp {
 namespace {
 
-class OversizedContentTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-        target = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(target, nullptr);
-        fonts = std::make_unique<FontLibrary>(std::filesystem::path(WP_RESOURCES_DIR) / "fonts");
-        ASSERT_TRUE(fonts->IsLoaded());
-    }
-    void TearDown() override {
-        fonts.reset();
-        SDL_DestroyRenderer(target);
-        SDL_FreeSurface(surface);
-        TTF_Quit();
-    }
-
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* target = nullptr;
-    std::unique_ptr<FontLibrary> fonts;
-};
+class OversizedContentTest : public test::FontTarget {};
 
 std::string Repeat(const std::string& piece, std::size_t bytes) {
     std::string text;
