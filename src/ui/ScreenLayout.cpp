@@ -23,6 +23,13 @@ Node* SafeArea(Node* parent, const Display& display) {
     return safe;
 }
 
+ScreenNodes Screen(Node& canvas, std::string name, const Display& display, Color background) {
+    Node* root = Stretched(&canvas, std::move(name));
+    root->SetActive(false);
+    Paint(root, background);
+    return {root, SafeArea(root, display)};
+}
+
 Node* Placed(Node* parent, std::string name, Vec2 anchor, Vec2 offset, Vec2 size) {
     Node* node = parent->CreateChild(std::move(name));
     node->SetAnchors(anchor, anchor);

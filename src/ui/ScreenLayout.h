@@ -17,6 +17,13 @@ class Node;
 
 namespace ScreenLayout {
 
+// The nodes every screen starts from.
+struct ScreenNodes {
+    Node* root = nullptr;  // over the whole canvas, hidden until the screen is shown
+    Node* safe = nullptr;  // its child spanning the display's safe area
+};
+// A screen named `name` under `canvas`, painted `background` edge to edge.
+ScreenNodes Screen(Node& canvas, std::string name, const Display& display, Color background);
 // A child covering the whole of `parent`.
 Node* Stretched(Node* parent, std::string name);
 // A child named "SafeArea" whose anchors are the display's safe area, so what it holds keeps

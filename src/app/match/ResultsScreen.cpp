@@ -33,11 +33,8 @@ constexpr float WIDTH = 960.0f;
 
 ResultsScreen::Parts ResultsScreen::Build(Node& canvas, const Display& display, const ScreenTexts& texts) {
     Parts parts;
-    Node* root = Stretched(&canvas, "ResultsScreen");
-    root->SetActive(false);
+    const auto [root, safe] = Screen(canvas, "ResultsScreen", display, BACKGROUND);
     parts.root = root;
-    Paint(root, BACKGROUND);
-    Node* safe = SafeArea(root, display);
     Title(safe, texts.Get("results.title"));
     Node* room = Stretched(safe, "Room");
     room->SetSizeDelta({0.0f, -(TITLE_BAR + BOTTOM_BAR)});

@@ -106,11 +106,8 @@ void BuildPlayer(Node* safe, const ScreenTexts& texts, ReviewScreen::Parts& part
 
 ReviewScreen::Parts ReviewScreen::Build(Node& canvas, const Display& display, const ScreenTexts& texts) {
     Parts parts;
-    Node* root = Stretched(&canvas, "ReviewScreen");
-    root->SetActive(false);
+    const auto [root, safe] = Screen(canvas, "ReviewScreen", display, BACKGROUND);
     parts.root = root;
-    Paint(root, BACKGROUND);
-    Node* safe = SafeArea(root, display);
 
     parts.closeButton = &IconButton(safe, "CloseButton", {0.0f, 1.0f}, {40.0f, -40.0f}, "←");
     Title(safe, texts.Get("review.title"));

@@ -95,11 +95,8 @@ Node* BuildNotice(Node* root, const Display& display, const std::string& name, c
 
 TeamEntryScreen::Parts TeamEntryScreen::Build(Node& canvas, const Display& display, const ScreenTexts& texts) {
     Parts parts;
-    Node* root = Stretched(&canvas, "TeamEntryScreen");
-    root->SetActive(false);
+    const auto [root, safe] = Screen(canvas, "TeamEntryScreen", display, BACKGROUND);
     parts.root = root;
-    Paint(root, BACKGROUND);
-    Node* safe = SafeArea(root, display);
 
     parts.backButton = &IconButton(safe, "BackButton", {0.0f, 1.0f}, {40.0f, -40.0f}, "←");
     Title(safe, texts.Get("teams.title"));

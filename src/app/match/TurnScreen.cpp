@@ -143,11 +143,8 @@ void BuildDialog(Node* root, const Display& display, const ScreenTexts& texts, T
 
 TurnScreen::Parts TurnScreen::Build(Node& canvas, const Display& display, const ScreenTexts& texts) {
     Parts parts;
-    Node* root = Stretched(&canvas, "TurnScreen");
-    root->SetActive(false);
+    const auto [root, safe] = Screen(canvas, "TurnScreen", display, BACKGROUND);
     parts.root = root;
-    Paint(root, BACKGROUND);
-    Node* safe = SafeArea(root, display);
 
     parts.leaveButton = &IconButton(safe, "LeaveButton", {0.0f, 1.0f}, {40.0f, -40.0f}, "✕");
     Node* endScore = Placed(safe, "EndScore", {1.0f, 1.0f}, {-40.0f, -40.0f}, {760.0f, 150.0f});

@@ -92,11 +92,8 @@ Node* BuildRowTemplate(Node* parent, const ScreenTexts& texts, KeyValueStore& st
 ThemesScreen::Parts ThemesScreen::Build(Node& canvas, const Display& display, const ScreenTexts& texts,
                                         const ThemeRecords::Records& themes, KeyValueStore& store) {
     Parts parts;
-    Node* root = Stretched(&canvas, "ThemesScreen");
-    root->SetActive(false);
+    const auto [root, safe] = Screen(canvas, "ThemesScreen", display, MenuStyle::BACKGROUND);
     parts.root = root;
-    Paint(root, MenuStyle::BACKGROUND);
-    Node* safe = SafeArea(root, display);
 
     Node* header = Band(safe, "Header", true, HEADER);
     parts.backButton = &MenuButtons::Outlined(header, "BackButton", {0.0f, 1.0f}, {40.0f, -40.0f}, {160.0f, 160.0f},

@@ -350,11 +350,8 @@ Color RoundScreen::CoverColor(Color face) { return {face.r * 0.55f, face.g * 0.5
 RoundScreen::Parts RoundScreen::Build(Node& canvas, const Display& display, const ScreenTexts& texts,
                                       Node* scoresScreen, Microphone* microphone) {
     Parts parts;
-    Node* root = Stretched(&canvas, "RoundScreen");
-    root->SetActive(false);
+    const auto [root, safe] = Screen(canvas, "RoundScreen", display, BACKGROUND);
     parts.root = root;
-    Paint(root, BACKGROUND);
-    Node* safe = SafeArea(root, display);
 
     Node* topBar = Band(safe, "TopBar", true, TOP_BAR);
     CanvasGroup& topControls = topBar->AddComponent<CanvasGroup>();
