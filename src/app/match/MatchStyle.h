@@ -4,6 +4,7 @@
 // pieces. Controls are at least 150 units tall (about 9 mm on a phone); texts that a player reads
 // across a table are 60 units or more and bold.
 
+#include "app/Palette.h"
 #include "core/Color.h"
 #include "platform/engine/Geometry.h"
 
@@ -18,16 +19,16 @@ class Text;
 
 namespace MatchStyle {
 
-inline constexpr Color BACKGROUND{0.09f, 0.08f, 0.18f, 1.0f};
-inline constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};        // dark text on light faces
-inline constexpr Color GOLD{1.0f, 0.78f, 0.24f, 1.0f};
-inline constexpr Color GREEN{0.36f, 0.84f, 0.50f, 1.0f};
-inline constexpr Color RED{0.86f, 0.24f, 0.27f, 1.0f};
+inline constexpr Color BACKGROUND = Palette::NIGHT;
+inline constexpr Color INK = Palette::NIGHT;        // dark text on light faces
+inline constexpr Color GOLD = Palette::GOLD;
+inline constexpr Color GREEN = Palette::GREEN;
+inline constexpr Color RED = Palette::RED;
 inline constexpr Color VIOLET{0.36f, 0.30f, 0.78f, 1.0f};
 inline constexpr Color PANEL{1.0f, 1.0f, 1.0f, 0.09f};        // rows and fields on the background
 inline constexpr Color ROUND_BUTTON{1.0f, 1.0f, 1.0f, 0.14f};
 inline constexpr Color MUTED{0.78f, 0.77f, 0.90f, 1.0f};      // secondary texts
-inline constexpr Color DIALOG_FACE{0.97f, 0.96f, 1.0f, 1.0f};
+inline constexpr Color DIALOG_FACE = Palette::PAPER;
 inline constexpr float CONTROL_SIZE = 150.0f;
 inline constexpr float TOP_BAR = 230.0f;
 

@@ -1,5 +1,6 @@
 #include "app/round/RoundScreen.h"
 
+#include "app/Palette.h"
 #include "app/content/ScreenTexts.h"
 #include "app/round/ClosedCardStates.h"
 #include "ui/FitInParent.h"
@@ -33,14 +34,14 @@ using namespace ScreenLayout;
 // How far a held control sinks, in layout units, and how fast.
 constexpr float PRESSED_SHIFT = 12.0f;
 constexpr float PRESSED_SECONDS = 0.08f;
-constexpr Color BACKGROUND{0.09f, 0.08f, 0.18f, 1.0f};
-constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};  // dark text on light faces
+constexpr Color BACKGROUND = Palette::NIGHT;
+constexpr Color INK = Palette::NIGHT;  // dark text on light faces
 constexpr Color ROUND_BUTTON{1.0f, 1.0f, 1.0f, 0.14f};
-constexpr Color PAUSE_FACE{1.0f, 0.78f, 0.24f, 1.0f};
-constexpr Color PLAY_FACE{0.36f, 0.84f, 0.50f, 1.0f};
+constexpr Color PAUSE_FACE = Palette::GOLD;
+constexpr Color PLAY_FACE = Palette::GREEN;
 constexpr Color LOW_TIME{1.0f, 0.33f, 0.28f, 1.0f};
-constexpr Color DIALOG_FACE{0.97f, 0.96f, 1.0f, 1.0f};
-constexpr Color YES_FACE{0.86f, 0.24f, 0.27f, 1.0f};
+constexpr Color DIALOG_FACE = Palette::PAPER;
+constexpr Color YES_FACE = Palette::RED;
 // The time-up banner: a deep red that white bold text reads on at 6.4:1.
 constexpr Color TIME_UP_FACE{0.72f, 0.10f, 0.12f, 1.0f};
 

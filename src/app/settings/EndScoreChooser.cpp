@@ -1,5 +1,6 @@
 #include "app/settings/EndScoreChooser.h"
 
+#include "app/Palette.h"
 #include "app/ScreenContext.h"
 #include "app/content/ScreenTexts.h"
 #include "app/settings/SettingsPopup.h"
@@ -17,8 +18,8 @@ using namespace ScreenLayout;
 
 constexpr Color PANEL_FACE{0.17f, 0.15f, 0.32f, 1.0f};  // dark, as the screen the row was made for
 constexpr Color LINE_FACE{1.0f, 1.0f, 1.0f, 0.12f};
-constexpr Color OK_FACE{1.0f, 0.78f, 0.24f, 1.0f};
-constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};
+constexpr Color OK_FACE = Palette::GOLD;
+constexpr Color INK = Palette::NIGHT;
 constexpr Vec2 PANEL_SIZE{1000.0f, 680.0f};  // the row of choices is 920 wide
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/settings/OtherGamesScreen.h"
 
+#include "app/Palette.h"
 #include "app/ScreenContext.h"
 #include "app/content/ScreenTexts.h"
 #include "platform/engine/Button.h"
@@ -21,13 +22,13 @@ namespace {
 
 using namespace ScreenLayout;
 
-constexpr Color BACKGROUND{0.13f, 0.11f, 0.24f, 1.0f};
-constexpr Color TOP_FACE{0.09f, 0.08f, 0.18f, 1.0f};
-constexpr Color ENTRY_FACE{0.97f, 0.96f, 1.0f, 1.0f};
-constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};
-constexpr Color MUTED_INK{0.36f, 0.34f, 0.46f, 1.0f};
-constexpr Color AGE_FACE{0.93f, 0.47f, 0.08f, 1.0f};
-constexpr Color LEARN_FACE{1.0f, 0.78f, 0.24f, 1.0f};
+constexpr Color BACKGROUND = Palette::DUSK;
+constexpr Color TOP_FACE = Palette::NIGHT;
+constexpr Color ENTRY_FACE = Palette::PAPER;
+constexpr Color INK = Palette::NIGHT;
+constexpr Color MUTED_INK = Palette::MUTED_INK;
+constexpr Color AGE_FACE = Palette::ORANGE;
+constexpr Color LEARN_FACE = Palette::GOLD;
 constexpr Color BACK_FACE{1.0f, 1.0f, 1.0f, 0.16f};
 
 constexpr float ENTRY_WIDTH = 1000.0f;

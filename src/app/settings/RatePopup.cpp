@@ -1,5 +1,6 @@
 #include "app/settings/RatePopup.h"
 
+#include "app/Palette.h"
 #include "app/ScreenContext.h"
 #include "app/content/ScreenTexts.h"
 #include "platform/engine/Button.h"
@@ -18,11 +19,11 @@ namespace {
 
 using namespace ScreenLayout;
 
-constexpr Color PANEL_FACE{0.97f, 0.96f, 1.0f, 1.0f};
-constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};
+constexpr Color PANEL_FACE = Palette::PAPER;
+constexpr Color INK = Palette::NIGHT;
 constexpr Color STARS{1.0f, 0.70f, 0.10f, 1.0f};
-constexpr Color RATE_FACE{1.0f, 0.78f, 0.24f, 1.0f};
-constexpr Color LATER_FACE{0.88f, 0.86f, 0.96f, 1.0f};
+constexpr Color RATE_FACE = Palette::GOLD;
+constexpr Color LATER_FACE = Palette::LAVENDER;
 constexpr Vec2 PANEL{920.0f, 1080.0f};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/settings/SettingsPopup.h"
 
+#include "app/Palette.h"
 #include "app/ScreenContext.h"
 #include "app/content/ScreenTexts.h"
 #include "app/settings/EndScoreRow.h"
@@ -24,17 +25,17 @@ namespace {
 
 using namespace ScreenLayout;
 
-constexpr Color PANEL_FACE{0.97f, 0.96f, 1.0f, 1.0f};
-constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};
-constexpr Color MUTED_INK{0.36f, 0.34f, 0.46f, 1.0f};
+constexpr Color PANEL_FACE = Palette::PAPER;
+constexpr Color INK = Palette::NIGHT;
+constexpr Color MUTED_INK = Palette::MUTED_INK;
 constexpr Color CHOICE_FACE{0.45f, 0.40f, 0.70f, 1.0f};       // white numbers on it
 constexpr Color OPEN_CHOICE_FACE{1.0f, 1.0f, 1.0f, 0.16f};    // on the dark screen between rounds
-constexpr Color SELECTED_FACE{0.93f, 0.47f, 0.08f, 1.0f};     // reads with dark and with white numbers
-constexpr Color LINK_FACE{0.88f, 0.86f, 0.96f, 1.0f};
-constexpr Color SHARE_FACE{0.36f, 0.84f, 0.50f, 1.0f};
-constexpr Color RATE_FACE{1.0f, 0.78f, 0.24f, 1.0f};
-constexpr Color CLOSE_FACE{0.88f, 0.86f, 0.96f, 1.0f};
-constexpr Color NOTICE_FACE{0.09f, 0.08f, 0.18f, 1.0f};
+constexpr Color SELECTED_FACE = Palette::ORANGE;     // reads with dark and with white numbers
+constexpr Color LINK_FACE = Palette::LAVENDER;
+constexpr Color SHARE_FACE = Palette::GREEN;
+constexpr Color RATE_FACE = Palette::GOLD;
+constexpr Color CLOSE_FACE = Palette::LAVENDER;
+constexpr Color NOTICE_FACE = Palette::NIGHT;
 
 constexpr float PANEL_WIDTH = 1000.0f;
 constexpr float PANEL_HEIGHT = 1800.0f;

@@ -1,5 +1,6 @@
 #include "app/settings/SuggestionPopup.h"
 
+#include "app/Palette.h"
 #include "app/ScreenContext.h"
 #include "app/content/ScreenTexts.h"
 #include "core/Log.h"
@@ -26,11 +27,11 @@ namespace {
 
 using namespace ScreenLayout;
 
-constexpr Color PANEL_FACE{0.97f, 0.96f, 1.0f, 1.0f};
-constexpr Color INK{0.09f, 0.08f, 0.18f, 1.0f};
-constexpr Color ACCENT{0.93f, 0.47f, 0.08f, 1.0f};
-constexpr Color CUE_FACE{1.0f, 0.78f, 0.24f, 1.0f};
-constexpr Color CLOSE_FACE{0.88f, 0.86f, 0.96f, 1.0f};
+constexpr Color PANEL_FACE = Palette::PAPER;
+constexpr Color INK = Palette::NIGHT;
+constexpr Color ACCENT = Palette::ORANGE;
+constexpr Color CUE_FACE = Palette::GOLD;
+constexpr Color CLOSE_FACE = Palette::LAVENDER;
 constexpr Vec2 PANEL{920.0f, 1300.0f};
 
 }  // namespace
