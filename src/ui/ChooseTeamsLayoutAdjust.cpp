@@ -2,6 +2,7 @@
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Node.h"
+#include "ui/TeamRowsFit.h"
 
 namespace wp {
 
@@ -34,22 +35,18 @@ bool ChooseTeamsLayoutAdjust::Adjust() {
     if (!_canvas || _teams.empty() || !_teams.front()) {
         return false;
     }
-    const float canvasWidth = _canvas->Size().x;
-    const Vec2 row = _teams.front()->Size();
-    if (!(canvasWidth > 0.0f) || !(row.x > 0.0f)) {
-        return false;  // not laid out (or a zero-sized window): nothing to divide by
+    const auto fit = TeamRowsFit::Take(*_canvas, *_teams.front(), _minAspectRatio, ROW_PITCH);
+    if (!fit) {
+        return false;  // not laid out (or a zero-sized window)
     }
     _adjusted = true;
-    if (canvasWidth / row.x >= _minAspectRatio) {
+    if (fit->fits) {
         return true;
     }
-    const float scale = (canvasWidth / ROW_PITCH) / row.x;
+    const Vec2 row = fit->row;
+    const float scale = fit->scale;
     const Vec3 scaled{scale, scale, scale};
-    for (Node* team : _teams) {
-        if (team) {
-            team->SetLocalScale(scaled);
-        }
-    }
+    TeamRowsFit::ScaleRows(_teams, scale);
     if (_scoresPanel) {
         _scoresPanel->SetSize({row.x * scale, _scoresPanel->Size().y});
     }

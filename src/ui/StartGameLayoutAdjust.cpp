@@ -2,6 +2,7 @@
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Node.h"
+#include "ui/TeamRowsFit.h"
 
 namespace wp {
 
@@ -20,22 +21,17 @@ bool StartGameLayoutAdjust::Adjust() {
     if (!_canvas || _teams.empty() || !_teams.front() || !_teams.back()) {
         return false;
     }
-    const float canvasWidth = _canvas->Size().x;
-    const Vec2 row = _teams.front()->Size();
-    if (!(canvasWidth > 0.0f) || !(row.x > 0.0f)) {
-        return false;  // not laid out (or a zero-sized window): nothing to divide by
+    const auto fit = TeamRowsFit::Take(*_canvas, *_teams.front(), _minAspectRatio, _minAspectRatio);
+    if (!fit) {
+        return false;  // not laid out (or a zero-sized window)
     }
     _adjusted = true;
-    if (canvasWidth / row.x >= _minAspectRatio) {
+    if (fit->fits) {
         return true;
     }
-    const float scale = (canvasWidth / _minAspectRatio) / row.x;
-    const Vec3 scaled{scale, scale, scale};
-    for (Node* team : _teams) {
-        if (team) {
-            team->SetLocalScale(scaled);
-        }
-    }
+    const Vec2 row = fit->row;
+    const float scale = fit->scale;
+    TeamRowsFit::ScaleRows(_teams, scale);
     const Vec3 bottom = _teams.back()->LocalPosition();
     const size_t n = _teams.size();
     for (size_t i = 0; i + 1 < n; ++i) {
@@ -45,7 +41,7 @@ bool StartGameLayoutAdjust::Adjust() {
         }
     }
     if (_playButton) {
-        _playButton->SetLocalScale(scaled);
+        _playButton->SetLocalScale({scale, scale, scale});
     }
     return true;
 }
