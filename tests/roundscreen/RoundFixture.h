@@ -14,7 +14,7 @@
 #include "platform/base/Pcg32Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/system/FakeDisplay.h"
-#include "support/LogCapture.h"
+#include "support/PackServices.h"
 
 #include <filesystem>
 #include <memory>
@@ -22,24 +22,13 @@
 
 namespace wp::test {
 
-class RoundFixture {
+class RoundFixture : public PackServices {
 public:
     // A round screen for a `size` display with `insets`, over the `language` pack, playing the
     // themes of `themeIndexes` (positions in the pack's list).
     RoundFixture(const std::string& language, PixelSize size, Insets insets = {},
                  std::vector<int> themeIndexes = {0}, Microphone* microphone = nullptr)
-        : pack({std::filesystem::path(WP_RESOURCES_DIR) / language, std::filesystem::path(WP_RESOURCES_DIR)}),
-          display(size, insets),
-          random(7) {
-        ModelServices& services = ModelServices::Current();
-        saved = services;
-        services.store = &store;
-        services.resources = &pack;
-        services.random = &random;
-        services.sounds = nullptr;
-        services.analytics = nullptr;
-        texts = ScreenTexts::Load(pack);
-        themes = ThemeRecords::Load(pack);
+        : PackServices(language), display(size, insets) {
         Game::Themes selected;
         for (int i : themeIndexes) selected.push_back(themes.at(static_cast<size_t>(i)));
         Game::Teams teams = {std::make_shared<Team>("A", 0), std::make_shared<Team>("B", 1)};
@@ -51,7 +40,6 @@ public:
     }
     ~RoundFixture() {
         Game::SetCurrentGame(nullptr);
-        ModelServices::Current() = saved;
     }
 
     // Shows the round screen and starts a round, as the turn screen does.
@@ -67,14 +55,7 @@ public:
 
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    LogCapture log;  // keeps the model's debug lines (deck orders, card paths) out of the output
-    FileResourceLoader pack;
     FakeDisplay display;
-    MemoryKeyValueStore store;
-    Pcg32Random random;
-    ModelServices saved;
-    ScreenTexts texts;
-    ThemeRecords::Records themes;
     Scene scene;
     Node* canvas = nullptr;
     Node* turnScreen = nullptr;

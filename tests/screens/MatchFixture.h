@@ -71,13 +71,7 @@ public:
 
     // The menu's play button, then theme selection's: team entry comes up.
     void OpenTeamEntry() {
-        if (!screens->themes.root->ActiveInHierarchy()) {
-            Run(1.0f);  // the menu's buttons drop into place
-            Tap(screens->menu.playButton->GetNode());
-            Run(3.0f);  // theme selection's first showing in the run
-        }
-        Tap(screens->themes.playButton->GetNode());
-        Run(0.5f);  // its click comes once the button has risen
+        ScreensFixture::OpenTeamEntry();
         played.clear();  // the menus' button clicks are not the match's sounds
     }
     // Types `name` into row `row`'s input as the keyboard would.

@@ -22,7 +22,7 @@
 #include "platform/system/FakeUrlOpener.h"
 #include "services/NewGamePopUpController.h"
 #include "services/ProductSettings.h"
-#include "support/LogCapture.h"
+#include "support/PackServices.h"
 #include "ui/Navigator.h"
 
 #include <filesystem>
@@ -31,7 +31,7 @@
 
 namespace wp::test {
 
-class ScreensFixture {
+class ScreensFixture : public PackServices {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
@@ -39,19 +39,7 @@ public:
     // false the screens wait for BuildScreens, so a test can fill the store or settings first.
     explicit ScreensFixture(const std::string& language = "en", PixelSize size = {540, 960}, Insets insets = {},
                             bool build = true)
-        : pack({std::filesystem::path(WP_RESOURCES_DIR) / language, std::filesystem::path(WP_RESOURCES_DIR)}),
-          display(size, insets),
-          random(7),
-          navigator(scene) {
-        ModelServices& services = ModelServices::Current();
-        saved = services;
-        services.store = &store;
-        services.resources = &pack;
-        services.random = &random;
-        services.sounds = nullptr;
-        services.analytics = nullptr;
-        texts = ScreenTexts::Load(pack);
-        themes = ThemeRecords::Load(pack);
+        : PackServices(language), display(size, insets), navigator(scene) {
         settings.Overlay(R"({"store_page_url": "https://quorvan.example/store/wordparty",
                              "facebook_url": "https://quorvan.example/facebook",
                              "instagram_url": "https://quorvan.example/instagram",
@@ -78,7 +66,6 @@ public:
     ~ScreensFixture() {
         screens.reset();
         Game::SetCurrentGame(nullptr);
-        ModelServices::Current() = saved;
     }
 
     // Steps `seconds` of frames.
@@ -93,9 +80,8 @@ public:
         scene.Input().Post(InputEvent::Up(centre));
         scene.Step(FRAME);
     }
-    // The road into a match with the default teams: the menu's play button, theme selection's,
-    // team entry's and the turn screen's start; the first round runs.
-    void PlayFirstRound() {
+    // The menu's play button, then theme selection's: team entry comes up.
+    void OpenTeamEntry() {
         if (!screens->themes.root->ActiveInHierarchy()) {
             Run(1.0f);  // the menu's buttons drop into place
             Tap(screens->menu.playButton->GetNode());
@@ -103,6 +89,11 @@ public:
         }
         Tap(screens->themes.playButton->GetNode());
         Run(0.5f);  // its click comes once the button has risen
+    }
+    // The road into a match with the default teams: team entry, its play and the turn screen's
+    // start; the first round runs.
+    void PlayFirstRound() {
+        OpenTeamEntry();
         Tap(screens->teams.playButton->GetNode());
         Run(0.2f);
         Tap(screens->turn.playButton->GetNode());
@@ -114,14 +105,7 @@ public:
         scene.Step(FRAME);
     }
 
-    LogCapture log;
-    FileResourceLoader pack;
     FakeDisplay display;
-    MemoryKeyValueStore store;
-    Pcg32Random random;
-    ModelServices saved;
-    ScreenTexts texts;
-    ThemeRecords::Records themes;
     ProductSettings settings;
     FakeUrlOpener urlOpener;
     FakeShareSheet shareSheet;
