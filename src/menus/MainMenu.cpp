@@ -35,13 +35,7 @@ void MainMenu::RulesButtonClicked() { Open(_rulesScreen); }
 
 void MainMenu::SettingsButtonClicked() { Open(_settingsScreen); }
 
-void MainMenu::OtherGamesButtonClicked() {
-    if (_otherGamesScreen) {
-        Open(_otherGamesScreen);
-    } else if (_openOtherGamesPage) {
-        _openOtherGamesPage();
-    }
-}
+void MainMenu::OtherGamesButtonClicked() { Open(_otherGamesScreen); }
 
 void MainMenu::MainMenuAnimationIsEnded() {
     if (_animationPlayer) _animationPlayer->SetEnabled(false);

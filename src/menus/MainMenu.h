@@ -4,13 +4,12 @@
 // the whole run and has the settings screen load the stored switches.
 //
 // Screen data: attach it to the menu's root and set the screens it opens (any may be null: its
-// button then does nothing, or `_openOtherGamesPage` runs for the other games), the display,
+// button then does nothing), the display,
 // the navigator and the menu's own animation player, which plays each time the menu is shown
 // and ends by calling MainMenuAnimationIsEnded. Set the fields before the menu's first frame.
 
 #include "platform/engine/Component.h"
 
-#include <functional>
 #include <memory>
 
 namespace wp {
@@ -26,7 +25,6 @@ public:
     Node* _themesChooseScreen = nullptr;  // theme selection
     Node* _rulesScreen = nullptr;         // the rules' root
     Node* _otherGamesScreen = nullptr;    // the showcase of the maker's other games
-    std::function<void()> _openOtherGamesPage;  // used while there is no showcase screen
     Display* _display = nullptr;
     Navigator* _navigator = nullptr;      // carries out the switches; without one they are direct
     AnimationPlayer* _animationPlayer = nullptr;  // the menu's own appearing animation
