@@ -46,11 +46,7 @@ void MainMenu::Open(Node* screen) {
         Log::Info("MENU__ no screen behind this button yet");
         return;
     }
-    if (_navigator) {
-        _navigator->Show(*screen);
-    } else {
-        screen->SetActive(true);
-    }
+    Navigator::Show(_navigator, *screen);
 }
 
 }  // namespace wp

@@ -26,7 +26,7 @@ public:
     Node* _rulesScreen = nullptr;         // the rules' root
     Node* _otherGamesScreen = nullptr;    // the showcase of the maker's other games
     Display* _display = nullptr;
-    Navigator* _navigator = nullptr;      // carries out the switches; without one they are direct
+    Navigator* _navigator = nullptr;      // carries out the switches
     AnimationPlayer* _animationPlayer = nullptr;  // the menu's own appearing animation
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<MainMenu>(*this); }

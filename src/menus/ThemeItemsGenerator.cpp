@@ -80,11 +80,7 @@ void ThemeItemsGenerator::OpenDescription(const ThemesTypeInfo& theme) {
     if (!_descriptionPopup) return;
     _descriptionPopup->SetInfo(theme.GetPackageDescriptionInfo());
     Node& root = _descriptionRoot ? *_descriptionRoot : _descriptionPopup->GetNode();
-    if (_navigator) {
-        _navigator->Show(root);
-    } else {
-        root.SetActive(true);
-    }
+    Navigator::Show(_navigator, root);
 }
 
 void ThemeItemsGenerator::ClosePopup() {
@@ -95,11 +91,7 @@ void ThemeItemsGenerator::ClosePopup() {
         animation->Hide();
         return;
     }
-    if (_navigator) {
-        _navigator->Hide(root);
-    } else {
-        root.SetActive(false);
-    }
+    Navigator::Hide(_navigator, root);
 }
 
 void ThemeItemsGenerator::UpdatePackages() {

@@ -35,7 +35,7 @@ public:
     Node* _descriptionRoot = nullptr;  // what is shown and hidden for the popup (its node if null)
     Node* _content = nullptr;          // the rows; taken from the ScrollView
     const Display* _display = nullptr; // decides the grid's top padding
-    Navigator* _navigator = nullptr;   // carries out the popup's showing; direct without one
+    Navigator* _navigator = nullptr;   // carries out the popup's showing
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<ThemeItemsGenerator>(*this); }
     void RemapReferences(const CloneMap& map) override;

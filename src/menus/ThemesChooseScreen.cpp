@@ -11,11 +11,7 @@ void ThemesChooseScreen::PlayButtonClicked() {
         Log::Info("THEMES__ no team entry screen to open");
         return;
     }
-    if (_navigator) {
-        _navigator->Show(*_chooseTeamsScreen);
-    } else {
-        _chooseTeamsScreen->SetActive(true);
-    }
+    Navigator::Show(_navigator, *_chooseTeamsScreen);
 }
 
 }  // namespace wp

@@ -18,7 +18,7 @@ class Node;
 class ThemesChooseScreen : public Component {
 public:
     Node* _chooseTeamsScreen = nullptr;  // team entry
-    Navigator* _navigator = nullptr;     // carries out the switch; direct without one
+    Navigator* _navigator = nullptr;     // carries out the switch
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<ThemesChooseScreen>(*this); }
 

@@ -213,12 +213,7 @@ void AddTeamsScreen::PlayButtonClicked() {
     const auto teamsCount = teams.size();
     Game::SetCurrentGame(std::make_shared<Game>(std::move(teams), themes));
 
-    if (_startGameScreen) {
-        if (_navigator)
-            _navigator->Show(*_startGameScreen);
-        else
-            _startGameScreen->SetActive(true);
-    }
+    if (_startGameScreen) Navigator::Show(_navigator, *_startGameScreen);
     if (_settingsScreen) _settingsScreen->SetChangeScoreStatus(false);
 
     AnalyticsLog* analytics = ModelServices::Current().analytics;

@@ -175,14 +175,13 @@ void StartGameScreen::AnimationIsFinished() {
 
 void StartGameScreen::LetsStartButtonClicked() {
     GameplayController* controller = _gameplayController;
-    if (_navigator && _gameplay) {
-        _navigator->Show(*_gameplay, [controller] {
-            if (controller) controller->StartLevel();
-        });
-    } else {
-        SetActive(_gameplay, true);
+    const auto start = [controller] {
         if (controller) controller->StartLevel();
-    }
+    };
+    if (_gameplay)
+        Navigator::Show(_navigator, *_gameplay, start);
+    else
+        start();
 }
 
 void StartGameScreen::NextTeamButtonClicked() {
@@ -196,23 +195,13 @@ void StartGameScreen::SeeResultsButtonClicked() {
 }
 
 void StartGameScreen::ShowWinnerScreen() {
-    if (_navigator) {
-        _navigator->Hide(GetNode());
-        if (winnerScreen) _navigator->Show(*winnerScreen);
-    } else {
-        GetNode().SetActive(false);
-        SetActive(winnerScreen, true);
-    }
+    Navigator::Hide(_navigator, GetNode());
+    if (winnerScreen) Navigator::Show(_navigator, *winnerScreen);
 }
 
 void StartGameScreen::YesButtonClickedFromWarningDialog() {
-    if (_navigator) {
-        _navigator->Hide(GetNode());
-        if (_warningDialog) _navigator->Hide(*_warningDialog);
-    } else {
-        GetNode().SetActive(false);
-        SetActive(_warningDialog, false);
-    }
+    Navigator::Hide(_navigator, GetNode());
+    if (_warningDialog) Navigator::Hide(_navigator, *_warningDialog);
     _animationWasShown = false;
     if (_settingsScreen) _settingsScreen->SetChangeScoreStatus(true);
 }

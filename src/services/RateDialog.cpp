@@ -89,18 +89,12 @@ void RateDialog::RatePath() {
         if (_anim) _anim->Hide();
         if (_showMainMenu) _showMainMenu();
     };
-    if (_navigator)
-        _navigator->Later(finish);
-    else
-        finish();
+    Navigator::Later(_navigator, finish);
 }
 
 void RateDialog::Close(Node* screen) {
     if (!screen) return;
-    if (_navigator)
-        _navigator->Hide(*screen);
-    else
-        screen->SetActive(false);
+    Navigator::Hide(_navigator, *screen);
 }
 
 }  // namespace wp

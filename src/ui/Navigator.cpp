@@ -37,6 +37,23 @@ void Navigator::Hide(Node& node, Action then) {
 
 void Navigator::Later(Action work) { _scene.Defer(std::move(work)); }
 
+void Navigator::Show(Navigator* navigator, Node& node, Action then) {
+    if (navigator) return navigator->Show(node, std::move(then));
+    node.SetActive(true);
+    if (then) then();
+}
+
+void Navigator::Hide(Navigator* navigator, Node& node, Action then) {
+    if (navigator) return navigator->Hide(node, std::move(then));
+    node.SetActive(false);
+    if (then) then();
+}
+
+void Navigator::Later(Navigator* navigator, Action work) {
+    if (navigator) return navigator->Later(std::move(work));
+    if (work) work();
+}
+
 void Navigator::Back() {
     _scene.Defer([this] { DoBack(); });
 }

@@ -45,6 +45,12 @@ public:
     // The back action, carried out at the fixed point of the frame.
     void Back();
 
+    // The same through `navigator`, or at once when there is none (a component set up alone,
+    // as in its own tests).
+    static void Show(Navigator* navigator, Node& node, Action then = {});
+    static void Hide(Navigator* navigator, Node& node, Action then = {});
+    static void Later(Navigator* navigator, Action work);
+
     // The top screen and the top popup that are shown now, or null.
     Node* TopScreen() const;
     Node* TopPopup() const;

@@ -45,7 +45,7 @@ protected:
 
     SettingsPopup::Parts& Settings() { return app->screens->settings; }
     SettingsScreen& Screen() { return *Settings().screen; }
-    // Opens the settings as the title screen's gear does, and lets the entrance (0.25 s) end.
+    // Opens the settings as the menu's button does, and lets the entrance (0.25 s) end.
     void Open() {
         app->navigator.Show(*Settings().root);
         app->Run(0.3f);

@@ -12,10 +12,7 @@ void RatePromptTrigger::OnEnable() {
 Routine RatePromptTrigger::ShowAfterDelay() {
     // Ended with the results screen: a prompt never comes over another screen.
     co_await WaitSeconds(DELAY_SECONDS);
-    if (_navigator)
-        _navigator->Show(*_prompt);
-    else
-        _prompt->SetActive(true);
+    Navigator::Show(_navigator, *_prompt);
 }
 
 }  // namespace wp
