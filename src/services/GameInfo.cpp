@@ -58,16 +58,20 @@ std::optional<GameInfo::Description> GameInfo::ParseDescription(std::string_view
 bool GameInfo::FillInfoFromFile(std::string_view text, const std::string& gameIconSprite) {
     const std::optional<Description> d = ParseDescription(text);
     if (!d) return false;
-    if (_gameName) _gameName->SetText(d->name);
-    if (_gameDescription) _gameDescription->SetText(d->description);
-    if (_gameAdditionalDesc) _gameAdditionalDesc->SetText(d->additional);
-    if (_ageDesc) _ageDesc->SetText(d->age);
+    FillInfo(*d, gameIconSprite);
+    return true;
+}
+
+void GameInfo::FillInfo(const Description& description, const std::string& gameIconSprite) {
+    if (_gameName) _gameName->SetText(description.name);
+    if (_gameDescription) _gameDescription->SetText(description.description);
+    if (_gameAdditionalDesc) _gameAdditionalDesc->SetText(description.additional);
+    if (_ageDesc) _ageDesc->SetText(description.age);
     if (_gameIcon) _gameIcon->SetSprite(gameIconSprite);
     if (_learnMoreBtn) {
-        const std::string link = d->link;
+        const std::string link = description.link;
         _learnMoreBtn->ClickEvent().Add([this, link] { GetMoreInfoClicked(link); });
     }
-    return true;
 }
 
 void GameInfo::GetMoreInfoClicked(const std::string& linkToGame) {

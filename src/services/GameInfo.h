@@ -53,6 +53,8 @@ public:
     // Fills the entry from a description file and an icon and binds the more-information
     // button to the game's link; false (the entry left as it was) when the text is no description.
     bool FillInfoFromFile(std::string_view text, const std::string& gameIconSprite);
+    // The same from a description already read.
+    void FillInfo(const Description& description, const std::string& gameIconSprite);
     // The more-information action: the click sound, then `linkToGame` opens once the button has
     // risen again; presses while an opening waits are ignored.
     void GetMoreInfoClicked(const std::string& linkToGame);

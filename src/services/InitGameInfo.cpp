@@ -50,13 +50,14 @@ void InitGameInfo::ReadAllOtherGames() {
             continue;
         }
         const std::optional<std::string> text = _resources->LoadText(std::string(DESCRIPTIONS_FOLDER) + name);
-        if (!text || !GameInfo::ParseDescription(*text)) {
+        const std::optional<GameInfo::Description> game = text ? GameInfo::ParseDescription(*text) : std::nullopt;
+        if (!game) {
             Log::Error("OTHER_GAMES__ game " + name + " has no description of five lines and is left out");
             continue;
         }
         Node* entry = _entryTemplate->Instantiate(_content);
         entry->SetName("Game_" + name);
-        if (GameInfo* info = entry->GetComponent<GameInfo>()) info->FillInfoFromFile(*text, icon);
+        if (GameInfo* info = entry->GetComponent<GameInfo>()) info->FillInfo(*game, icon);
         entry->SetActive(true);
         _listed += letter;
     }
